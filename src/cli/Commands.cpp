@@ -1,0 +1,163 @@
+#include "Commands.h"
+
+#include "CollectionSnapshot.h"
+
+#include "models/PictureFiles.h"
+#include "screens/CollectionActions.h"
+#include "screens/EffectMenu.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+#include <iostream>
+
+namespace quillmere::cli {
+
+namespace {
+
+void printLine(const QString& line)
+{
+    std::cout << line.toStdString() << '\n';
+}
+
+[[noreturn]] void fail(const QString& message)
+{
+    throw CliError(message.toStdString());
+}
+
+QList<DocumentPtr> loadCollection(ModelFileManager& store)
+{
+    auto collection = store.load();
+    if (collection.state == ModelFileManager::CollectionState::unreadable)
+        fail(QStringLiteral("the collection file cannot be read: ") + collection.error);
+    return collection.documents;
+}
+
+qsizetype parseIndex(const QString& text, qsizetype count)
+{
+    bool ok = false;
+    const qlonglong index = text.toLongLong(&ok);
+    if (!ok)
+        fail(QStringLiteral("not a document index: ") + text);
+    if (index < 0 || index >= count)
+        fail(QStringLiteral("no document at index %1 (the collection holds %2)").arg(index).arg(count));
+    return index;
+}
+
+DocumentPtr documentAt(ModelFileManager& store, const QStringList& arguments, const char* usage)
+{
+    if (arguments.size() < 1)
+        fail(QStringLiteral("usage: quillmere-cli ") + QLatin1String(usage));
+    const QList<DocumentPtr> documents = loadCollection(store);
+    return documents[parseIndex(arguments.first(), documents.size())];
+}
+
+// Runs work queued on the main thread, such as the hand rebuild after a change of the
+// number of values.
+void settleDeferredWork()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
+} // namespace
+
+void importPictures(ModelFileManager& store, const QStringList& files)
+{
+    if (files.isEmpty())
+        fail(QStringLiteral("usage: quillmere-cli import FILE..."));
+    // Every file is checked before anything is stored, so a bad file changes nothing.
+    for (const QString& file : files) {
+        if (!QFileInfo(file).isFile() || PictureFiles::read(file).isNull())
+            fail(QStringLiteral("not a readable picture: ") + file);
+    }
+
+    const CollectionSnapshot snapshot(store.fileURL());
+    QList<DocumentPtr> imported;
+    QStringList lines;
+    for (const QString& file : files) {
+        DocumentPtr document = MainScreenViewModel::create(PictureFiles::read(file), store.folders());
+        imported.push_back(document);
+        const auto index = document->image().isNull() ? std::nullopt
+                                                      : CollectionActions::saveFromEditing(store, *document);
+        if (!index) {
+            snapshot.restore();
+            for (const DocumentPtr& created : imported)
+                created->deleteFiles();
+            fail(QStringLiteral("could not store ") + file + QStringLiteral(" in the collection at ")
+                 + store.folders().documents);
+        }
+        lines.push_back(QString::number(*index) + QLatin1Char(' ') + document->imageFileName());
+    }
+    for (const QString& line : lines)
+        printLine(line);
+}
+
+void listDocuments(ModelFileManager& store, const QStringList& arguments)
+{
+    const bool asJson = arguments == QStringList{QStringLiteral("--json")};
+    if (!arguments.isEmpty() && !asJson)
+        fail(QStringLiteral("usage: quillmere-cli list [--json]"));
+    const QList<DocumentPtr> documents = loadCollection(store);
+    if (asJson) {
+        Json array = Json::array();
+        for (const DocumentPtr& document : documents)
+            array.push_back(document->toJson());
+        std::cout << array.dump() << '\n';
+        return;
+    }
+    for (qsizetype i = 0; i < documents.size(); ++i) {
+        QStringList fields{QString::number(i), documents[i]->imageFileName()};
+        fields += enabledEffectIds(*documents[i]);
+        printLine(fields.join(QLatin1Char(' ')));
+    }
+}
+
+void showDocument(ModelFileManager& store, const QStringList& arguments)
+{
+    if (arguments.size() != 1)
+        fail(QStringLiteral("usage: quillmere-cli show INDEX"));
+    std::cout << documentAt(store, arguments, "show INDEX")->toJson().dump() << '\n';
+}
+
+void setValues(ModelFileManager& store, const QStringList& arguments)
+{
+    if (arguments.size() < 2)
+        fail(QStringLiteral("usage: quillmere-cli set INDEX PATH=VALUE..."));
+    DocumentPtr document = documentAt(store, arguments, "set INDEX PATH=VALUE...");
+    for (const QString& assignment : arguments.mid(1)) {
+        const qsizetype equals = assignment.indexOf(QLatin1Char('='));
+        if (equals <= 0)
+            fail(QStringLiteral("expected PATH=VALUE: ") + assignment);
+        const QString path = assignment.left(equals);
+        const QStringList keys = path.split(QLatin1Char('.'));
+        if (keys.size() != 2)
+            fail(QStringLiteral("unknown path: ") + path);
+        Json value;
+        try {
+            value = Json::parse(assignment.mid(equals + 1).toStdString());
+        } catch (const std::exception&) {
+            fail(QStringLiteral("not a JSON value for %1: %2").arg(path, assignment.mid(equals + 1)));
+        }
+        try {
+            if (!document->setStoredValue(keys[0].toStdString(), keys[1].toStdString(), value))
+                fail(QStringLiteral("unknown path: ") + path);
+        } catch (const DecodeError& error) {
+            fail(QStringLiteral("invalid value for %1: %2").arg(path, QString::fromStdString(error.description())));
+        }
+    }
+    settleDeferredWork();
+    if (!CollectionActions::saveFromEditing(store, *document))
+        fail(QStringLiteral("could not write the collection at ") + store.fileURL());
+}
+
+void deleteDocument(ModelFileManager& store, const QStringList& arguments)
+{
+    if (arguments.size() != 1)
+        fail(QStringLiteral("usage: quillmere-cli delete INDEX"));
+    DocumentPtr document = documentAt(store, arguments, "delete INDEX");
+    if (!CollectionActions::deleteFromGallery(store, *document))
+        fail(QStringLiteral("could not write the collection at ") + store.fileURL());
+}
+
+} // namespace quillmere::cli

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "models/ModelFileManager.h"
+
+#include <QStringList>
+
+#include <stdexcept>
+
+namespace quillmere::cli {
+
+// A failure the user should read: one line, exit code 2, nothing stored changed.
+class CliError : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Each command takes its own arguments (after the command name) and writes its output to
+// standard output.
+void importPictures(ModelFileManager& store, const QStringList& files);
+void listDocuments(ModelFileManager& store, const QStringList& arguments);
+void showDocument(ModelFileManager& store, const QStringList& arguments);
+void setValues(ModelFileManager& store, const QStringList& arguments);
+void deleteDocument(ModelFileManager& store, const QStringList& arguments);
+
+} // namespace quillmere::cli

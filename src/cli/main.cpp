@@ -1,0 +1,85 @@
+// quillmere-cli [--data-dir DIR] COMMAND …
+// Works on the same collection as the application, without a display.
+
+#include "Commands.h"
+
+#include "models/AppIdentity.h"
+#include "models/DiagnosticLog.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+#include <cstdlib>
+#include <iostream>
+
+namespace {
+
+constexpr const char* usage = R"(usage: quillmere-cli [--data-dir DIR] COMMAND ...
+
+Commands:
+  import FILE...             make a document of each picture and save it in the collection
+  list [--json]              one line per document: index, picture file, effects that are on
+  show INDEX                 the stored form of one document
+  set INDEX PATH=VALUE...    change stored settings, e.g. gridModel.verticalLinesCount=3
+  delete INDEX               remove a document and its files
+
+With --data-dir DIR, DIR is the documents folder and DIR/cache the cache folder.
+)";
+
+int failWith(const std::string& message)
+{
+    std::cerr << "quillmere-cli: " << message << '\n';
+    return 2;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // Pictures are read, processed and drawn into memory; no display is needed.
+    QCoreApplication app(argc, argv);
+    quillmere::setApplicationIdentity();
+    // Standard output carries the command's result. The store's diagnostics go to standard
+    // error after a successful command; a failed one prints only its own line.
+    QStringList diagnostics;
+    quillmere::setDiagnosticSink([&diagnostics](const QString& line) { diagnostics.push_back(line); });
+
+    QStringList arguments = QCoreApplication::arguments().mid(1);
+    std::optional<QString> dataDir;
+    if (!arguments.isEmpty() && arguments.first() == QLatin1String("--data-dir")) {
+        if (arguments.size() < 2)
+            return failWith("--data-dir needs a folder");
+        dataDir = arguments[1];
+        arguments = arguments.mid(2);
+    }
+    if (arguments.isEmpty())
+        return failWith("no command given (see quillmere-cli --help)");
+    const QString command = arguments.takeFirst();
+    if (command == QLatin1String("--help") || command == QLatin1String("help")) {
+        std::cout << usage;
+        return 0;
+    }
+
+    using namespace quillmere;
+    ModelFileManager store(dataDir ? AppFolders::under(*dataDir) : AppFolders::standard());
+    try {
+        if (command == QLatin1String("import"))
+            cli::importPictures(store, arguments);
+        else if (command == QLatin1String("list"))
+            cli::listDocuments(store, arguments);
+        else if (command == QLatin1String("show"))
+            cli::showDocument(store, arguments);
+        else if (command == QLatin1String("set"))
+            cli::setValues(store, arguments);
+        else if (command == QLatin1String("delete"))
+            cli::deleteDocument(store, arguments);
+        else
+            return failWith("unknown command: " + command.toStdString() + " (see quillmere-cli --help)");
+    } catch (const cli::CliError& error) {
+        return failWith(error.what());
+    }
+    std::cout.flush();
+    for (const QString& line : diagnostics)
+        std::cerr << line.toStdString() << '\n';
+    return 0;
+}

@@ -1,0 +1,14 @@
+#include "models/AppIdentity.h"
+
+#include <QCoreApplication>
+
+namespace quillmere {
+
+void setApplicationIdentity()
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("Quillmere"));
+    QCoreApplication::setApplicationName(QStringLiteral("Quillmere"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(QUILLMERE_VERSION));
+}
+
+} // namespace quillmere

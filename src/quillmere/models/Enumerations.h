@@ -1,0 +1,41 @@
+#pragma once
+
+// The enumerations shared between models and screens. They are registered with Qt's
+// meta-object system so QML can use them and so the stored form can write each case by
+// its name.
+
+#include <QObject>
+
+namespace quillmere {
+Q_NAMESPACE
+
+enum class CropAspectRatioPreset {
+    a5Portrait,
+    a4Portrait,
+    a3Portrait,
+    a2Portrait,
+    canvas8x10,
+    canvas9x16,
+    canvas9x12,
+    canvas11x14,
+    canvas12x16,
+    canvas16x20,
+    canvas18x24,
+    canvas24x30,
+};
+Q_ENUM_NS(CropAspectRatioPreset)
+
+enum class CropOrientation { portrait, landscape };
+Q_ENUM_NS(CropOrientation)
+
+enum class PortraitSimplification3DModel { simple, detailed };
+Q_ENUM_NS(PortraitSimplification3DModel)
+
+enum class PortraitSimplificationInteractionMode { orbit, editVertices };
+Q_ENUM_NS(PortraitSimplificationInteractionMode)
+
+// The two entries of a document's picture cache.
+enum class CacheKey { reference, artwork };
+Q_ENUM_NS(CacheKey)
+
+} // namespace quillmere

@@ -1,0 +1,178 @@
+#include "models/ModelFileManager.h"
+
+#include "models/DiagnosticLog.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QThread>
+
+namespace quillmere {
+
+ModelFileManager::ModelFileManager(AppFolders folders, std::unique_ptr<PictureMatcher> matcher)
+    : m_folders(std::move(folders))
+    , m_fileURL(m_folders.collectionFile())
+    , m_matcher(std::move(matcher))
+{
+}
+
+ModelFileManager::~ModelFileManager() = default;
+
+ModelFileManager::Collection ModelFileManager::readCollection(bool logErrors)
+{
+    Collection collection;
+    QFile file(m_fileURL);
+    if (!file.exists())
+        return collection;
+    collection.state = CollectionState::unreadable;
+    if (!file.open(QIODevice::ReadOnly)) {
+        collection.error = file.errorString();
+        return collection;
+    }
+    const QByteArray bytes = file.readAll();
+    try {
+        const Json array = Json::parse(bytes.constBegin(), bytes.constEnd());
+        if (!array.is_array())
+            throw DecodeError(std::string("Expected to decode Array but found ") + array.type_name()
+                              + " instead.");
+        QList<DocumentPtr> documents;
+        for (std::size_t i = 0; i < array.size(); ++i) {
+            try {
+                documents.push_back(MainScreenViewModel::fromJson(array[i], m_folders));
+            } catch (const DecodeError& error) {
+                throw error.underIndex(i);
+            }
+        }
+        collection.documents = std::move(documents);
+        collection.state = CollectionState::present;
+    } catch (const std::exception& error) {
+        collection.error = QString::fromStdString(error.what());
+        if (logErrors)
+            diagnosticLog(collection.error);
+    }
+    return collection;
+}
+
+ModelFileManager::Collection ModelFileManager::load()
+{
+    QThread* caller = QThread::currentThread();
+    return m_fileQueue.sync([&] {
+        Collection collection = readCollection(true);
+        // Documents are made on the queue and handed to the caller's thread, where their
+        // change watches and queued work must run.
+        for (const DocumentPtr& document : collection.documents)
+            document->moveToThread(caller);
+        return collection;
+    });
+}
+
+QList<DocumentPtr> ModelFileManager::loadAll()
+{
+    return load().documents;
+}
+
+bool ModelFileManager::keepUnreadableFileAside()
+{
+    const QString stamp = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
+    QString aside = m_fileURL + QStringLiteral(".unreadable-") + stamp;
+    for (int n = 1; QFileInfo::exists(aside); ++n)
+        aside = m_fileURL + QStringLiteral(".unreadable-") + stamp + QLatin1Char('-') + QString::number(n);
+    if (!QFile::rename(m_fileURL, aside)) {
+        diagnosticLog(QStringLiteral("The collection file cannot be read and could not be moved aside; "
+                                     "it was left as it is and nothing was written"));
+        return false;
+    }
+    diagnosticLog(QStringLiteral("The collection file cannot be read; it was kept as ") + aside);
+    return true;
+}
+
+// The stored list that a save or delete starts from. An unreadable file is moved aside
+// first; if even that fails, nothing may be written.
+QList<DocumentPtr> ModelFileManager::storedDocumentsForWriting(bool& canWrite)
+{
+    Collection collection = readCollection(false);
+    canWrite = collection.state != CollectionState::unreadable || keepUnreadableFileAside();
+    return collection.documents;
+}
+
+QList<QString> ModelFileManager::picturePaths(const QList<DocumentPtr>& documents) const
+{
+    QList<QString> paths;
+    paths.reserve(documents.size());
+    for (const DocumentPtr& document : documents)
+        paths.push_back(document->imagePath().value_or(QString()));
+    return paths;
+}
+
+bool ModelFileManager::write(const QList<DocumentPtr>& documents, const MainScreenViewModel* replacement,
+                             qsizetype replacedIndex, bool logErrors)
+{
+    QByteArray bytes;
+    try {
+        Json array = Json::array();
+        for (qsizetype i = 0; i < documents.size(); ++i)
+            array.push_back(i == replacedIndex ? replacement->toJson() : documents[i]->toJson());
+        if (replacement && replacedIndex == documents.size())
+            array.push_back(replacement->toJson());
+        bytes = QByteArray::fromStdString(array.dump());
+    } catch (const std::exception&) {
+        if (logErrors)
+            diagnosticLog(QStringLiteral("No data to right to file"));
+        return false;
+    }
+
+    QDir().mkpath(m_folders.documents);
+    QSaveFile file(m_fileURL);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        if (logErrors)
+            diagnosticLog(file.errorString());
+        return false;
+    }
+    return true;
+}
+
+std::optional<qsizetype> ModelFileManager::save(const MainScreenViewModel& document)
+{
+    return m_fileQueue.sync([&]() -> std::optional<qsizetype> {
+        bool canWrite = false;
+        QList<DocumentPtr> documents = storedDocumentsForWriting(canWrite);
+        if (!canWrite)
+            return std::nullopt;
+        const auto match = m_matcher->findMatch(document.imagePath().value_or(QString()), picturePaths(documents));
+        const qsizetype index = match.value_or(documents.size());
+        if (!write(documents, &document, index, true))
+            return std::nullopt;
+        return index;
+    });
+}
+
+ModelFileManager::Deletion ModelFileManager::deleteDocument(const MainScreenViewModel& document)
+{
+    return m_fileQueue.sync([&] {
+        Deletion deletion;
+        bool canWrite = false;
+        QList<DocumentPtr> documents = storedDocumentsForWriting(canWrite);
+        if (!canWrite)
+            return deletion;
+        const auto path = document.imagePath();
+        deletion.removedIndex = m_matcher->findMatch(path.value_or(QString()), picturePaths(documents));
+        if (!deletion.removedIndex && !(path && QFileInfo::exists(*path))) {
+            // Without its picture a document matches nothing; find it by its picture's
+            // name so the user can still remove it.
+            for (qsizetype i = 0; i < documents.size(); ++i) {
+                if (documents[i]->imageFileName() == document.imageFileName()) {
+                    deletion.removedIndex = i;
+                    break;
+                }
+            }
+        }
+        if (deletion.removedIndex)
+            documents.removeAt(*deletion.removedIndex);
+        deletion.written = write(documents, nullptr, -1, false);
+        return deletion;
+    });
+}
+
+} // namespace quillmere

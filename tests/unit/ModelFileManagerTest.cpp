@@ -1,0 +1,172 @@
+#include "models/ModelFileManager.h"
+#include "screens/CollectionActions.h"
+#include "support/TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+namespace quillmere {
+namespace {
+
+using test::CapturedLog;
+using test::DataFolder;
+using test::samplePicture;
+
+class Store : public ::testing::Test
+{
+protected:
+    DataFolder data;
+    ModelFileManager store{data.folders()};
+
+    DocumentPtr newDocument(int seed) { return MainScreenViewModel::create(samplePicture(seed), data.folders()); }
+    Json storedArray() const { return Json::parse(data.read(QStringLiteral("models.json")).toStdString()); }
+    QStringList storedNames()
+    {
+        QStringList names;
+        for (const DocumentPtr& document : store.loadAll())
+            names.push_back(document->imageFileName());
+        return names;
+    }
+};
+
+TEST_F(Store, FirstSaveCreatesAOneElementCollection)
+{
+    EXPECT_TRUE(store.loadAll().isEmpty());
+    auto document = newDocument(1);
+    EXPECT_EQ(store.save(*document), 0);
+    const Json stored = storedArray();
+    ASSERT_TRUE(stored.is_array());
+    EXPECT_EQ(stored.size(), 1u);
+    EXPECT_EQ(stored[0].dump(), document->toJson().dump()) << "compact, keys in order";
+}
+
+TEST_F(Store, SavingAgainReplacesInPlaceWithTheNewerSettings)
+{
+    auto first = newDocument(1), second = newDocument(2);
+    store.save(*first);
+    store.save(*second);
+    first->gridModel()->setVerticalLinesCount(5);
+    EXPECT_EQ(store.save(*first), 0);
+    const auto documents = store.loadAll();
+    ASSERT_EQ(documents.size(), 2);
+    EXPECT_EQ(documents[0]->imageFileName(), first->imageFileName());
+    EXPECT_EQ(documents[0]->gridModel()->verticalLinesCount(), 5);
+    EXPECT_TRUE(documents[0]->gridModel()->isEnabled());
+}
+
+TEST_F(Store, TheSamePhotoOpenedTwiceReplacesTheFirstEntry)
+{
+    auto first = newDocument(3), again = newDocument(3);
+    ASSERT_NE(first->imageFileName(), again->imageFileName());
+    store.save(*first);
+    EXPECT_EQ(store.save(*again), 0);
+    EXPECT_EQ(storedNames(), QStringList{again->imageFileName()});
+}
+
+TEST_F(Store, ADocumentWithoutItsPictureNeverMatches)
+{
+    auto document = newDocument(4);
+    QFile::remove(data.path(document->imageFileName()));
+    EXPECT_EQ(store.save(*document), 0);
+    EXPECT_EQ(store.save(*document), 1);
+    EXPECT_EQ(storedNames().size(), 2);
+}
+
+TEST_F(Store, DeletingAnUnknownDocumentLeavesTheListAsItWas)
+{
+    auto kept = newDocument(5), unknown = newDocument(6);
+    store.save(*kept);
+    const auto deletion = store.deleteDocument(*unknown);
+    EXPECT_TRUE(deletion.written);
+    EXPECT_FALSE(deletion.removedIndex);
+    EXPECT_EQ(storedNames(), QStringList{kept->imageFileName()});
+}
+
+TEST_F(Store, GalleryDeleteRemovesTheEntryAndThenTheFiles)
+{
+    auto kept = newDocument(7), deleted = newDocument(8);
+    store.save(*kept);
+    store.save(*deleted);
+    const auto stored = store.loadAll();
+    ASSERT_TRUE(CollectionActions::deleteFromGallery(store, *stored[1]));
+    EXPECT_EQ(storedNames(), QStringList{kept->imageFileName()});
+    EXPECT_FALSE(QFile::exists(data.path(deleted->imageFileName())));
+    EXPECT_TRUE(QFile::exists(data.path(kept->imageFileName())));
+}
+
+TEST_F(Store, ADocumentWhosePictureIsGoneCanStillBeDeleted)
+{
+    auto lost = newDocument(9), kept = newDocument(10);
+    store.save(*lost);
+    store.save(*kept);
+    QFile::remove(data.path(lost->imageFileName()));
+    EXPECT_EQ(store.deleteDocument(*lost).removedIndex, 0);
+    EXPECT_EQ(storedNames(), QStringList{kept->imageFileName()});
+}
+
+TEST_F(Store, AnUndecodableCollectionLoadsEmptyAndIsNotChangedByLoading)
+{
+    auto document = newDocument(11);
+    store.save(*document);
+    Json broken = storedArray();
+    broken[0]["adjustModel"].erase("isFlippedVetically");
+    const QByteArray bytes = QByteArray::fromStdString(broken.dump());
+    data.write(QStringLiteral("models.json"), bytes);
+
+    CapturedLog log;
+    const auto collection = store.load();
+    EXPECT_TRUE(collection.documents.isEmpty());
+    EXPECT_EQ(collection.state, ModelFileManager::CollectionState::unreadable);
+    ASSERT_EQ(log.lines().size(), 1);
+    EXPECT_TRUE(log.lines()[0].contains(QLatin1String("isFlippedVetically"))) << log.lines()[0].toStdString();
+    EXPECT_EQ(data.read(QStringLiteral("models.json")), bytes);
+}
+
+TEST_F(Store, SavingOverAnUnreadableCollectionKeepsItAside)
+{
+    const QByteArray garbage = "[{\"imageFileName\": trunc";
+    data.write(QStringLiteral("models.json"), garbage);
+    CapturedLog log;
+    auto document = newDocument(12);
+    EXPECT_EQ(store.save(*document), 0);
+
+    const QStringList aside = QDir(data.folders().documents)
+                                  .entryList({QStringLiteral("models.json.unreadable-*")}, QDir::Files);
+    ASSERT_EQ(aside.size(), 1);
+    EXPECT_EQ(data.read(aside[0]), garbage) << "the old collection is kept byte for byte";
+    ASSERT_EQ(log.lines().size(), 1);
+    EXPECT_TRUE(log.lines()[0].contains(aside[0]));
+    EXPECT_EQ(storedNames(), QStringList{document->imageFileName()});
+
+    data.write(QStringLiteral("models.json"), garbage);
+    store.deleteDocument(*document);
+    EXPECT_EQ(QDir(data.folders().documents).entryList({QStringLiteral("models.json.unreadable-*")}).size(), 2)
+        << "delete keeps it aside too";
+}
+
+TEST_F(Store, AChangedPictureFileIsComparedByItsNewContent)
+{
+    // The digests are remembered per file; rewriting a file must not match by its old digest.
+    auto stored = newDocument(13), candidate = newDocument(14);
+    store.save(*stored);
+    EXPECT_EQ(store.save(*candidate), 1);
+    QFile::remove(data.path(stored->imageFileName()));
+    QThread::msleep(20);
+    QFile::copy(data.path(candidate->imageFileName()), data.path(stored->imageFileName()));
+    EXPECT_EQ(store.save(*candidate), 0);
+}
+
+TEST_F(Store, LoadedDocumentsBelongToTheCallingThread)
+{
+    store.save(*newDocument(15));
+    const auto documents = store.loadAll();
+    ASSERT_EQ(documents.size(), 1);
+    EXPECT_EQ(documents[0]->thread(), QThread::currentThread());
+    EXPECT_EQ(documents[0]->gridModel()->thread(), QThread::currentThread());
+}
+
+} // namespace
+} // namespace quillmere
