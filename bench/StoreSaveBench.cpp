@@ -14,7 +14,6 @@
 
 #include <benchmark/benchmark.h>
 
-#include <cstring>
 #include <map>
 #include <memory>
 #include <optional>
@@ -34,11 +33,7 @@ public:
         if (candidate.isNull())
             return std::nullopt;
         for (qsizetype i = 0; i < storedPaths.size(); ++i) {
-            const QImage stored = storedPaths[i].isEmpty() ? QImage() : PictureFiles::read(storedPaths[i]);
-            if (!stored.isNull() && stored.size() == candidate.size()
-                && stored.devicePixelRatio() == candidate.devicePixelRatio()
-                && stored.sizeInBytes() == candidate.sizeInBytes()
-                && std::memcmp(stored.constBits(), candidate.constBits(), stored.sizeInBytes()) == 0)
+            if (!storedPaths[i].isEmpty() && samePixels(candidate, PictureFiles::read(storedPaths[i])))
                 return i;
         }
         return std::nullopt;

@@ -2,56 +2,79 @@
 
 #include "models/PictureFiles.h"
 
-#include <QCryptographicHash>
 #include <QFileInfo>
+
+#include <cstring>
 
 namespace quillmere {
 
-std::optional<QByteArray> DigestPictureMatcher::pixelDigest(const QString& path)
+namespace {
+
+// Bytes of a row that hold pixels; the padding after them is left undefined by decoders.
+qsizetype rowBytes(const QImage& picture)
 {
-    if (path.isEmpty())
-        return std::nullopt;
-    const QImage picture = PictureFiles::read(path);
-    if (picture.isNull())
-        return std::nullopt;
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    // Rows are hashed without their padding, whose bytes the decoder leaves undefined.
-    const qint64 rowBytes = (qint64(picture.width()) * picture.depth() + 7) / 8;
-    const qint64 header[] = {picture.width(), picture.height(),
-                             qint64(picture.devicePixelRatio() * 1000), rowBytes * picture.height()};
-    hash.addData(QByteArrayView(reinterpret_cast<const char*>(header), sizeof header));
-    for (int y = 0; y < picture.height(); ++y)
-        hash.addData(QByteArrayView(reinterpret_cast<const char*>(picture.constScanLine(y)), rowBytes));
-    return hash.result();
+    return (qsizetype(picture.width()) * picture.depth() + 7) / 8;
 }
 
-std::optional<QByteArray> DigestPictureMatcher::cachedDigest(const QString& path)
+} // namespace
+
+bool PictureMatcher::samePixels(const QImage& a, const QImage& b)
+{
+    if (a.isNull() || b.isNull() || a.size() != b.size() || a.devicePixelRatio() != b.devicePixelRatio()
+        || rowBytes(a) != rowBytes(b))
+        return false;
+    const qsizetype bytes = rowBytes(a);
+    for (int y = 0; y < a.height(); ++y)
+        if (std::memcmp(a.constScanLine(y), b.constScanLine(y), bytes) != 0)
+            return false;
+    return true;
+}
+
+std::optional<DigestPictureMatcher::Fingerprint> DigestPictureMatcher::fingerprint(const QImage& picture)
+{
+    if (picture.isNull())
+        return std::nullopt;
+    Fingerprint print{picture.width(), picture.height(), picture.devicePixelRatio(), 0};
+    const qsizetype bytes = rowBytes(picture);
+    for (int y = 0; y < picture.height(); ++y)
+        print.pixelHash = qHashBits(picture.constScanLine(y), bytes, print.pixelHash);
+    return print;
+}
+
+std::optional<DigestPictureMatcher::Fingerprint> DigestPictureMatcher::cachedFingerprint(const QString& path)
 {
     if (path.isEmpty())
         return std::nullopt;
     const QFileInfo info(path);
     if (!info.exists()) {
-        m_digests.remove(path);
+        m_fingerprints.remove(path);
         return std::nullopt;
     }
     const qint64 size = info.size();
     const QDateTime modified = info.lastModified();
-    auto found = m_digests.find(path);
-    if (found != m_digests.end() && found->size == size && found->modified == modified)
-        return found->digest;
-    Entry entry{size, modified, pixelDigest(path)};
-    m_digests.insert(path, entry);
-    return entry.digest;
+    const auto found = m_fingerprints.constFind(path);
+    if (found != m_fingerprints.constEnd() && found->size == size && found->modified == modified)
+        return found->fingerprint;
+    Entry entry{size, modified, fingerprint(PictureFiles::read(path))};
+    m_fingerprints.insert(path, entry);
+    return entry.fingerprint;
 }
 
 std::optional<qsizetype> DigestPictureMatcher::findMatch(const QString& candidatePath,
                                                          const QList<QString>& storedPaths)
 {
-    const auto candidate = cachedDigest(candidatePath);
+    const auto candidate = cachedFingerprint(candidatePath);
     if (!candidate)
         return std::nullopt;
+    QImage candidatePixels;
     for (qsizetype i = 0; i < storedPaths.size(); ++i) {
-        if (cachedDigest(storedPaths[i]) == candidate)
+        if (cachedFingerprint(storedPaths[i]) != candidate)
+            continue;
+        if (storedPaths[i] == candidatePath)
+            return i;
+        if (candidatePixels.isNull())
+            candidatePixels = PictureFiles::read(candidatePath);
+        if (samePixels(candidatePixels, PictureFiles::read(storedPaths[i])))
             return i;
     }
     return std::nullopt;

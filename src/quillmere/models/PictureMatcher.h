@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QByteArray>
 #include <QDateTime>
 #include <QHash>
+#include <QImage>
 #include <QList>
 #include <QString>
 
@@ -20,29 +20,41 @@ public:
     // Index of the first of `storedPaths` showing the same picture as `candidatePath`.
     virtual std::optional<qsizetype> findMatch(const QString& candidatePath,
                                                const QList<QString>& storedPaths) = 0;
+
+    // The comparison itself: both decoded, same size and scale, identical pixel rows.
+    static bool samePixels(const QImage& a, const QImage& b);
 };
 
-// Compares SHA-256 digests of the decoded pixels, remembered per file by name, size and
-// modification time, so a save decodes only pictures it has not seen before.
+// Remembers a fingerprint of every picture file it has decoded (size, scale and a hash of
+// the pixels), keyed by path, file size and modification time. A save then decodes only
+// pictures it has not seen before, plus the one stored picture whose fingerprint agrees,
+// which is compared pixel for pixel so the match stays exact.
 class DigestPictureMatcher : public PictureMatcher
 {
 public:
     std::optional<qsizetype> findMatch(const QString& candidatePath,
                                        const QList<QString>& storedPaths) override;
 
-    // The digest of a picture's size, scale and pixels; none when it cannot be decoded.
-    static std::optional<QByteArray> pixelDigest(const QString& path);
+    struct Fingerprint
+    {
+        int width = 0;
+        int height = 0;
+        qreal scale = 1;
+        std::size_t pixelHash = 0;
+        friend bool operator==(const Fingerprint&, const Fingerprint&) = default;
+    };
+    static std::optional<Fingerprint> fingerprint(const QImage& picture);
 
 private:
-    std::optional<QByteArray> cachedDigest(const QString& path);
+    std::optional<Fingerprint> cachedFingerprint(const QString& path);
 
     struct Entry
     {
         qint64 size = -1;
         QDateTime modified;
-        std::optional<QByteArray> digest;
+        std::optional<Fingerprint> fingerprint;
     };
-    QHash<QString, Entry> m_digests;
+    QHash<QString, Entry> m_fingerprints;
 };
 
 } // namespace quillmere
