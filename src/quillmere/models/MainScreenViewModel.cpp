@@ -3,6 +3,8 @@
 #include "models/DefaultHands.h"
 #include "models/DiagnosticLog.h"
 #include "models/PictureFiles.h"
+#include "imaging/ImageProcessor.h"
+#include "imaging/RenderPipeline.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -71,6 +73,7 @@ void MainScreenViewModel::forEachStoredModel(Document& d, F&& f)
 MainScreenViewModel::MainScreenViewModel(AppFolders folders, QObject* parent)
     : QObject(parent)
     , m_folders(std::move(folders))
+    , m_imageProcessingManager(std::make_unique<ImageProcessor>())
 {
     setGridModel(new GridModel(this));
     setPhiGridModel(new PhiGridModel(this));
@@ -90,6 +93,8 @@ MainScreenViewModel::MainScreenViewModel(AppFolders folders, QObject* parent)
     setGlobalPinchToZoomModel(new PinchToZoomViewModel(this));
     setArtworkComparePinchToZoomViewModel(new PinchToZoomViewModel(this));
 }
+
+MainScreenViewModel::~MainScreenViewModel() = default;
 
 std::shared_ptr<MainScreenViewModel> MainScreenViewModel::create(const QImage& picture,
                                                                  const AppFolders& folders)
@@ -318,6 +323,21 @@ void MainScreenViewModel::watchEffectSettings()
     w.watch(m_adjustModel, &AdjustModel::isFlippedHorizontallyChanged);
     w.watch(m_adjustModel, &AdjustModel::isBlackAndWhiteChanged);
     w.watch(m_compareModel, &CompareModel::isBlackAndWhiteChanged);
+}
+
+bool MainScreenViewModel::isAnyImageEffectEnabled() const
+{
+    return RenderPipeline::isAnyImageEffectEnabled(*this);
+}
+
+QImage MainScreenViewModel::processedImage()
+{
+    return RenderPipeline(*this, *m_imageProcessingManager).processedImage();
+}
+
+std::optional<QImage> MainScreenViewModel::processedArtworkImage()
+{
+    return RenderPipeline(*this, *m_imageProcessingManager).processedArtworkImage();
 }
 
 void MainScreenViewModel::applyEffectSettingsChange()

@@ -27,6 +27,8 @@
 
 namespace quillmere {
 
+class ImageProcessor;
+
 // A reference document: one reference picture and the settings of every tool applied to
 // it. The pictures live in files beside the collection; the document holds their names.
 // Screens, the render pipeline and the store share one instance while it is open.
@@ -63,6 +65,7 @@ public:
     // A document with every tool at its defaults and no picture yet. Use `create` or
     // `fromJson` for real documents.
     explicit MainScreenViewModel(AppFolders folders, QObject* parent = nullptr);
+    ~MainScreenViewModel() override;
 
     // A new document for a picture: the picture is copied into the documents folder as
     // JPEG under a fresh ".png" name, and default hands are fitted to it.
@@ -104,6 +107,13 @@ public:
     // no longer matches, empties the picture cache and arms the watch again.
     void watchEffectSettings();
 
+    // The render pipeline's results (imaging/RenderPipeline), through the document's own
+    // image processor.
+    ImageProcessor& imageProcessingManager() { return *m_imageProcessingManager; }
+    Q_INVOKABLE bool isAnyImageEffectEnabled() const;
+    Q_INVOKABLE QImage processedImage();
+    std::optional<QImage> processedArtworkImage();
+
     bool operator==(const MainScreenViewModel& other) const;
     std::size_t hash() const;
 
@@ -120,6 +130,7 @@ private:
     std::optional<QImage> m_artworkToCompareImage;
     std::map<CacheKey, QImage> m_cachedImages;
     OneShotWatch m_effectWatch;
+    std::unique_ptr<ImageProcessor> m_imageProcessingManager;
 };
 
 using DocumentPtr = std::shared_ptr<MainScreenViewModel>;

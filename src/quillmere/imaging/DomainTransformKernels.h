@@ -1,0 +1,21 @@
+#pragma once
+
+#include "imaging/KernelLibrary.h"
+
+namespace quillmere {
+
+// The four passes of the recursive domain-transform filter. Each takes texture 0 = the
+// pass's source, texture 1 = the unfiltered picture whose colour differences stop the
+// smoothing, texture 2 = the destination, and DomainTransformParams in buffer 0.
+//
+// Along a line the step from one pixel to the next has the length
+// 1 + sigmaS / sigmaR × (sum of |difference| of the guide's R, G, B and A, scaled to 0…1),
+// and the feedback weight is exp(-√2 / sigmaS) raised to that length. Alpha counts so that
+// the rim of a cut-out subject stays sharp. The recursion runs in float; the passes hand
+// 8-bit pictures to each other like the textures of a GPU version would.
+void domainTransformHorizontalForward(const KernelBindings& bindings);
+void domainTransformHorizontalBackward(const KernelBindings& bindings);
+void domainTransformVerticalForward(const KernelBindings& bindings);
+void domainTransformVerticalBackward(const KernelBindings& bindings);
+
+} // namespace quillmere

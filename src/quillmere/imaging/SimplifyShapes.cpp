@@ -1,0 +1,65 @@
+#include "imaging/FilterGuard.h"
+#include "imaging/ImageProcessor.h"
+
+#include <cmath>
+#include <limits>
+
+namespace quillmere {
+
+namespace {
+
+constexpr int iterations = 3;
+constexpr float minimumSigmaS = 1.0f;
+constexpr float minimumSigmaR = 0.01f;
+
+} // namespace
+
+// Iteration k = 2, 1, 0 uses sigmaS = radius × √3 × 2^k / √(4³ − 1), at least one pixel: the
+// published schedule for three iterations.
+std::array<DomainTransformParams, 3> ImageProcessor::domainTransformSchedule(cv::Size size, int radius,
+                                                                             double edgeThreshold)
+{
+    float sigmaR = float(edgeThreshold);
+    if (!(sigmaR > minimumSigmaR))
+        sigmaR = minimumSigmaR;
+    std::array<DomainTransformParams, 3> schedule;
+    for (int i = 0; i < iterations; ++i) {
+        const int k = iterations - 1 - i;
+        const float sigmaS = float(radius) * 1.7320508f * float(1 << k) / 7.937254f;
+        schedule[i] = {std::uint32_t(size.width), std::uint32_t(size.height), std::max(sigmaS, minimumSigmaS), sigmaR};
+    }
+    return schedule;
+}
+
+// The edge-preserving flattening: three iterations of the four recursive passes, each
+// measuring edges on the unfiltered input. A radius below 1 leaves the picture as it is.
+MaybePicture ImageProcessor::simplifyShapes(const Picture& picture, int radius, double edgeThreshold)
+{
+    if (radius < 1)
+        return isWorkingPicture(picture) ? MaybePicture(picture) : std::nullopt;
+    return guarded(picture, [&]() -> MaybePicture {
+        Picture guide = picture;
+        Picture scratch = newTexture(picture.size());
+        Picture output = newTexture(picture.size());
+        Picture* source = &guide;
+        for (const DomainTransformParams& params : domainTransformSchedule(picture.size(), radius, edgeThreshold)) {
+            const auto bytes = std::as_bytes(std::span(&params, 1));
+            const std::pair<KernelIndex, std::pair<Picture*, Picture*>> passes[] = {
+                {domainTransformHorizontalForwardPipeline, {source, &scratch}},
+                {domainTransformHorizontalBackwardPipeline, {&scratch, &output}},
+                {domainTransformVerticalForwardPipeline, {&output, &scratch}},
+                {domainTransformVerticalBackwardPipeline, {&scratch, &output}},
+            };
+            for (const auto& [kernel, textures] : passes) {
+                KernelBindings bindings;
+                bindings.textures = {textures.first, &guide, textures.second};
+                bindings.buffers[0] = bytes;
+                run(kernel, bindings);
+            }
+            source = &output;
+        }
+        return output;
+    });
+}
+
+} // namespace quillmere
