@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QSizeF>
+
+class QPainter;
+
+namespace quillmere {
+
+class MainScreenViewModel;
+
+// The width of guide lines in an exported picture of `output` points that was laid out on
+// screen at `reference`: thickened as much as the picture grew (the lesser of the two
+// axes), never thinner than 1; 1 when the layout size is unknown (0 or less).
+double guideLineWidth(QSizeF output, QSizeF reference);
+
+// Draws the composition guides of an exported picture into (0, 0, output): the five line
+// guides, the added lines of dynamic symmetry and of the harmonic armature (their
+// positions scaled from the layout size and kept inside the picture), then the golden
+// spiral. The caller has set up the flip transform.
+void drawGuideLayer(QPainter& painter, const MainScreenViewModel& document, QSizeF output, QSizeF reference);
+
+} // namespace quillmere
