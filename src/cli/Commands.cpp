@@ -2,13 +2,17 @@
 
 #include "CollectionSnapshot.h"
 
+#include "imaging/FlattenedExport.h"
 #include "models/PictureFiles.h"
 #include "screens/CollectionActions.h"
 #include "screens/EffectMenu.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QImageWriter>
+#include <QSaveFile>
 
+#include <cmath>
 #include <iostream>
 
 namespace quillmere::cli {
@@ -158,6 +162,77 @@ void deleteDocument(ModelFileManager& store, const QStringList& arguments)
     DocumentPtr document = documentAt(store, arguments, "delete INDEX");
     if (!CollectionActions::deleteFromGallery(store, *document))
         fail(QStringLiteral("could not write the collection at ") + store.fileURL());
+}
+
+namespace {
+
+// "WxH" with two finite sizes of 0 or more, e.g. "390x520" or "390.5x520".
+QSizeF parseDisplaySize(const QString& text)
+{
+    const QStringList parts = text.split(QLatin1Char('x'));
+    bool okWidth = false;
+    bool okHeight = false;
+    const double width = parts.size() == 2 ? parts[0].toDouble(&okWidth) : 0;
+    const double height = parts.size() == 2 ? parts[1].toDouble(&okHeight) : 0;
+    if (!okWidth || !okHeight || !std::isfinite(width) || !std::isfinite(height) || width < 0 || height < 0)
+        fail(QStringLiteral("not a display size (WxH): ") + text);
+    return {width, height};
+}
+
+// The picture format for an output file, from its extension.
+QByteArray exportFormat(const QString& path)
+{
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    if (suffix == QLatin1String("png"))
+        return "png";
+    if (suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg"))
+        return "jpeg";
+    fail(QStringLiteral("the output must end in .png or .jpg: ") + path);
+}
+
+} // namespace
+
+void exportDocument(ModelFileManager& store, const QStringList& arguments)
+{
+    constexpr const char* usage = "export INDEX -o OUT [--display WxH]";
+    std::optional<QString> indexText;
+    std::optional<QString> output;
+    QSizeF display(0, 0);
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        const bool hasValue = i + 1 < arguments.size();
+        if (argument == QLatin1String("-o") && hasValue && !output)
+            output = arguments[++i];
+        else if (argument == QLatin1String("--display") && hasValue)
+            display = parseDisplaySize(arguments[++i]);
+        else if (!argument.startsWith(QLatin1Char('-')) && !indexText)
+            indexText = argument;
+        else
+            fail(QStringLiteral("usage: quillmere-cli ") + QLatin1String(usage));
+    }
+    if (!indexText || !output || output->isEmpty())
+        fail(QStringLiteral("usage: quillmere-cli ") + QLatin1String(usage));
+    const QByteArray format = exportFormat(*output);
+
+    DocumentPtr document = documentAt(store, {*indexText}, usage);
+    const QImage picture = exportBasePicture(*document);
+    if (picture.isNull())
+        fail(QStringLiteral("the picture of document %1 cannot be read").arg(*indexText));
+    const QImage flattened = renderFlattened(*document, picture, QSizeF(picture.size()), display);
+
+    // Written to a temporary file and renamed, so a failure leaves no partial picture.
+    QSaveFile file(*output);
+    if (!file.open(QIODevice::WriteOnly))
+        fail(QStringLiteral("cannot write %1: %2").arg(*output, file.errorString()));
+    QImageWriter writer(&file, format);
+    if (format == "jpeg")
+        writer.setQuality(100);
+    if (!writer.write(format == "jpeg" ? flattened.convertToFormat(QImage::Format_RGB32) : flattened)) {
+        file.cancelWriting();
+        fail(QStringLiteral("cannot write %1: %2").arg(*output, writer.errorString()));
+    }
+    if (!file.commit())
+        fail(QStringLiteral("cannot write %1: %2").arg(*output, file.errorString()));
 }
 
 } // namespace quillmere::cli

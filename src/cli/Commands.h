@@ -22,5 +22,6 @@ void listDocuments(ModelFileManager& store, const QStringList& arguments);
 void showDocument(ModelFileManager& store, const QStringList& arguments);
 void setValues(ModelFileManager& store, const QStringList& arguments);
 void deleteDocument(ModelFileManager& store, const QStringList& arguments);
+void exportDocument(ModelFileManager& store, const QStringList& arguments);
 
 } // namespace quillmere::cli

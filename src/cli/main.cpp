@@ -22,6 +22,10 @@ Commands:
   show INDEX                 the stored form of one document
   set INDEX PATH=VALUE...    change stored settings, e.g. gridModel.verticalLinesCount=3
   delete INDEX               remove a document and its files
+  export INDEX -o OUT [--display WxH]
+                             write the document as exported: cropped, flipped, with its
+                             guides (.png keeps transparency, .jpg); WxH is the size the
+                             picture is shown at, which sets the guide line width
 
 With --data-dir DIR, DIR is the documents folder and DIR/cache the cache folder.
 )";
@@ -73,6 +77,8 @@ int main(int argc, char** argv)
             cli::setValues(store, arguments);
         else if (command == QLatin1String("delete"))
             cli::deleteDocument(store, arguments);
+        else if (command == QLatin1String("export"))
+            cli::exportDocument(store, arguments);
         else
             return failWith("unknown command: " + command.toStdString() + " (see quillmere-cli --help)");
     } catch (const cli::CliError& error) {

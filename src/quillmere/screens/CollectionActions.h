@@ -10,8 +10,8 @@ namespace quillmere {
 // screens, the gallery and the command-line tool so they behave alike.
 namespace CollectionActions {
 
-// What leaving the editing screens does: close every settings panel, then save into the
-// collection. Returns the document's index, or nothing when the save failed.
+// What leaving the editing screens does: close every settings panel, write a new gallery
+// thumbnail, then save into the collection. Returns the document's index, or nothing when the save failed.
 std::optional<qsizetype> saveFromEditing(ModelFileManager& store, MainScreenViewModel& document);
 
 // What the gallery's delete does: remove the document from the collection, and only once
