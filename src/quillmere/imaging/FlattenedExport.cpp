@@ -44,8 +44,7 @@ void drawHeadGuides(QPainter& painter, const MainScreenViewModel& document, QSiz
 QImage exportBasePicture(MainScreenViewModel& document)
 {
     // The one place exports take their picture from.
-    // TODO(render pipeline): switch to document.processedImage() once it exists.
-    return document.image();
+    return document.processedImage();
 }
 
 QImage renderFlattened(const MainScreenViewModel& document, const QImage& picture, QSizeF base, QSizeF display)
