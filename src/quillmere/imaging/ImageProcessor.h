@@ -2,6 +2,7 @@
 
 #include "imaging/ImageFilterService.h"
 #include "imaging/KernelLibrary.h"
+#include "imaging/MaskCache.h"
 #include "imaging/ParameterBlocks.h"
 
 #include <QImage>
@@ -22,6 +23,8 @@ public:
 
     void setPictureSource(const std::optional<QString>& path) override { m_pictureSource = path; }
     const std::optional<QString>& pictureSource() const { return m_pictureSource; }
+    // Where foreground masks are kept between runs (a folder of the cache folder).
+    void setMaskFolder(const QString& folder) { m_masks.setFolder(folder); }
 
     MaybePicture foregroundMask(const Picture& picture) override;
     MaybePicture applyMask(const Picture& mask, const Picture& picture) override;
@@ -60,6 +63,7 @@ private:
     std::array<Kernel, 6> m_kernels{};
     std::vector<Picture> m_texturePool;
     std::optional<QString> m_pictureSource;
+    MaskCache m_masks;
 };
 
 } // namespace quillmere

@@ -4,6 +4,7 @@
 #include "models/DiagnosticLog.h"
 #include "models/PictureFiles.h"
 #include "imaging/ImageProcessor.h"
+#include "imaging/MaskCache.h"
 #include "imaging/RenderPipeline.h"
 
 #include <QPointer>
@@ -75,6 +76,7 @@ MainScreenViewModel::MainScreenViewModel(AppFolders folders, QObject* parent)
     , m_folders(std::move(folders))
     , m_imageProcessingManager(std::make_unique<ImageProcessor>())
 {
+    m_imageProcessingManager->setMaskFolder(MaskCache::folderIn(m_folders));
     setGridModel(new GridModel(this));
     setPhiGridModel(new PhiGridModel(this));
     setDynamicSymmetryModel(new DynamicSymmetryModel(this));
@@ -247,6 +249,9 @@ void MainScreenViewModel::deleteFiles() const
         if (const auto path = m_folders.thumbnailFile(*m_galleryThumbnailFileName))
             PictureFiles::remove(*path);
     }
+    // The kept foreground mask is found by the picture's content, so before the picture goes.
+    if (const auto path = imagePath())
+        MaskCache::removeMaskOf(m_folders, *path);
     deleteLogged(imagePath());
 }
 
