@@ -11,6 +11,8 @@
 #include <QFileInfo>
 #include <QImageWriter>
 #include <QSaveFile>
+#include <QImageWriter>
+#include <QSaveFile>
 
 #include <cmath>
 #include <iostream>
@@ -233,6 +235,24 @@ void exportDocument(ModelFileManager& store, const QStringList& arguments)
     }
     if (!file.commit())
         fail(QStringLiteral("cannot write %1: %2").arg(*output, file.errorString()));
+}
+
+void renderDocument(ModelFileManager& store, const QStringList& arguments)
+{
+    constexpr const char* usage = "render INDEX -o OUT.png";
+    if (arguments.size() != 3 || arguments[1] != QLatin1String("-o"))
+        fail(QStringLiteral("usage: quillmere-cli ") + QLatin1String(usage));
+    DocumentPtr document = documentAt(store, arguments, usage);
+    const QImage processed = document->processedImage();
+    if (processed.isNull())
+        fail(QStringLiteral("the picture of document %1 cannot be read: ").arg(arguments[0]) + document->imageFileName());
+    // Written whole or not at all, so a failure never leaves half a picture behind.
+    const QString& path = arguments[2];
+    QSaveFile file(path);
+    QImageWriter writer(&file, "png");
+    if (!file.open(QIODevice::WriteOnly) || !writer.write(processed) || !file.commit())
+        fail(QStringLiteral("could not write %1: %2")
+                 .arg(path, writer.error() != QImageWriter::UnknownError ? writer.errorString() : file.errorString()));
 }
 
 } // namespace quillmere::cli

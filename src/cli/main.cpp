@@ -22,6 +22,7 @@ Commands:
   show INDEX                 the stored form of one document
   set INDEX PATH=VALUE...    change stored settings, e.g. gridModel.verticalLinesCount=3
   delete INDEX               remove a document and its files
+  render INDEX -o OUT.png    write the processed picture (all effects that are on) as PNG
   export INDEX -o OUT [--display WxH]
                              write the document as exported: cropped, flipped, with its
                              guides (.png keeps transparency, .jpg); WxH is the size the
@@ -77,6 +78,8 @@ int main(int argc, char** argv)
             cli::setValues(store, arguments);
         else if (command == QLatin1String("delete"))
             cli::deleteDocument(store, arguments);
+        else if (command == QLatin1String("render"))
+            cli::renderDocument(store, arguments);
         else if (command == QLatin1String("export"))
             cli::exportDocument(store, arguments);
         else

@@ -294,6 +294,25 @@ TEST_F(Pipeline, APictureStoredTurnedIsProcessedUpright)
     EXPECT_EQ(document->processedImage().size(), QSize(64, 48));
 }
 
+TEST_F(Pipeline, EveryCombinationOfEffectsGivesAPictureOfTheStoredSize)
+{
+    HandList hands = values().hands();
+    hands[2].isSelected = true;
+    values().setHands(hands);
+    for (int effects = 0; effects < 64; ++effects) {
+        document->backgroundRemovalModel()->setIsRemoveBackgroundEnabled(effects & 1);
+        document->adjustModel()->setIsBlackAndWhite(effects & 2);
+        document->blurModel()->setIsBlurEnabled(effects & 4);
+        values().setIsValueVisualisationEnabled(effects & 8);
+        document->shapeSimplificationModel()->setIsShapeSimplificationEnabled(effects & 16);
+        document->outlineModel()->setIsOutlineEnabled(effects & 32);
+        document->clearCachedImages();
+        const QImage processed = document->processedImage();
+        EXPECT_EQ(processed.size(), QSize(64, 48)) << "effects " << effects;
+        EXPECT_EQ(bool(document->cachedImage(CacheKey::reference)), effects != 0) << "effects " << effects;
+    }
+}
+
 TEST_F(Pipeline, AnUnreadablePictureGivesAnEmptyPictureUncached)
 {
     data.write(document->imageFileName(), "not a picture");
