@@ -1,0 +1,73 @@
+#include "support/TestSupport.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+// Runs the real segmentation network once (when the document is first saved with background
+// removal on, for its thumbnail); every later run of the tool finds the kept mask.
+
+namespace quillmere {
+namespace {
+
+class BackgroundRemovalCommand : public ::testing::Test
+{
+protected:
+    test::DataFolder data;
+    QTemporaryDir outputs;
+
+    void run(const QStringList& arguments) const
+    {
+        QProcess process;
+        process.start(QStringLiteral(QUILLMERE_CLI),
+                      QStringList{QStringLiteral("--data-dir"), data.folders().documents} + arguments);
+        ASSERT_TRUE(process.waitForFinished(120000));
+        ASSERT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+    }
+
+    QImage render(const QString& name) const
+    {
+        const QString out = outputs.filePath(name);
+        run({QStringLiteral("render"), QStringLiteral("0"), QStringLiteral("-o"), out});
+        return QImage(out);
+    }
+
+    QFileInfoList keptMasks() const
+    {
+        return QDir(data.folders().cache + QStringLiteral("/ForegroundMasks")).entryInfoList(QDir::Files);
+    }
+};
+
+TEST_F(BackgroundRemovalCommand, RenderCutsThePortraitOutAndLaterRunsReuseTheMask)
+{
+    // A 160 × 160 portrait; see tests/fixtures/portrait-astronaut.txt for its origin.
+    const QString portrait = QFileInfo(QString::fromUtf8(__FILE__)).dir().filePath(
+        QStringLiteral("../fixtures/portrait-astronaut.jpg"));
+    run({QStringLiteral("import"), portrait});
+    run({QStringLiteral("set"), QStringLiteral("0"), QStringLiteral("backgroundRemovalModel.isRemoveBackgroundEnabled=true")});
+
+    const QImage cutOut = render(QStringLiteral("cut-out.png"));
+    ASSERT_EQ(cutOut.size(), QSize(160, 160));
+    EXPECT_LE(qAlpha(cutOut.pixel(2, 2)), 10);
+    EXPECT_GE(qAlpha(cutOut.pixel(80, 120)), 245);
+    const QFileInfoList masks = keptMasks();
+    ASSERT_EQ(masks.size(), 1);
+    const QDateTime written = masks[0].lastModified();
+
+    // Another effect on, in later runs: the mask file is read, never made again.
+    run({QStringLiteral("set"), QStringLiteral("0"), QStringLiteral("blurModel.isBlurEnabled=true")});
+    const QImage blurred = render(QStringLiteral("blurred.png"));
+    EXPECT_LE(qAlpha(blurred.pixel(2, 2)), 10);
+    ASSERT_EQ(keptMasks().size(), 1);
+    EXPECT_EQ(keptMasks()[0].lastModified(), written);
+
+    run({QStringLiteral("delete"), QStringLiteral("0")});
+    EXPECT_TRUE(keptMasks().isEmpty());
+}
+
+} // namespace
+} // namespace quillmere
