@@ -52,6 +52,8 @@ QImage renderFlattened(const MainScreenViewModel& document, const QImage& pictur
     const AdjustModel& adjust = *document.adjustModel();
     const QSize canvas = cropExportSize(adjust, base, QSizeF(picture.size()));
     QImage result(canvas, QImage::Format_ARGB32_Premultiplied);
+    if (result.isNull())
+        return result; // too large to allocate: no picture rather than a crash
     result.fill(Qt::transparent);
 
     QPainter painter(&result);

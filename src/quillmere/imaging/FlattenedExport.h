@@ -15,7 +15,8 @@ QImage exportBasePicture(MainScreenViewModel& document);
 // the head guide renders drawn in. The canvas is `cropExportSize` of `base` (of the
 // picture's own size when `base` is not positive), transparent where nothing is drawn.
 // `display` is the size the editing screen shows the picture at; it only sets how thick
-// the guide lines are (1 point when it is 0 × 0).
+// the guide lines are (1 point when it is 0 × 0). A null picture when the canvas cannot be
+// allocated.
 QImage renderFlattened(const MainScreenViewModel& document, const QImage& picture, QSizeF base, QSizeF display);
 
 } // namespace quillmere
