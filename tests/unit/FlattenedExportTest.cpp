@@ -1,7 +1,9 @@
 #include "imaging/FlattenedExport.h"
 #include "imaging/GalleryThumbnail.h"
 #include "models/MainScreenViewModel.h"
+#include "models/ModelFileManager.h"
 #include "models/PictureFiles.h"
+#include "screens/CollectionActions.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -248,6 +250,24 @@ TEST(GalleryThumbnail, EveryUpdateWritesAFreshFileAndRemovesThePreviousOne)
     EXPECT_NE(*second, *first);
     EXPECT_FALSE(QFile::exists(firstPath));
     EXPECT_EQ(QDir(data.folders().thumbnailFolder()).entryList(QDir::Files), QStringList{*second});
+}
+
+TEST(GalleryThumbnail, SavingKeepsTheOldThumbnailUntilTheCollectionIsWritten)
+{
+    test::DataFolder data;
+    const auto document = MainScreenViewModel::create(test::samplePicture(4, 120, 90), data.folders());
+    ModelFileManager store(data.folders());
+    ASSERT_TRUE(CollectionActions::saveFromEditing(store, *document));
+    const auto saved = document->galleryThumbnailFileName();
+    ASSERT_TRUE(saved);
+
+    // A store whose collection file cannot be written: its folder is a file.
+    data.write(QStringLiteral("blocked"), "not a folder");
+    test::CapturedLog log;
+    ModelFileManager blocked(AppFolders{data.path(QStringLiteral("blocked")), data.folders().cache});
+    EXPECT_FALSE(CollectionActions::saveFromEditing(blocked, *document));
+    EXPECT_EQ(document->galleryThumbnailFileName(), saved) << "the stored document still names it";
+    EXPECT_EQ(QDir(data.folders().thumbnailFolder()).entryList(QDir::Files), QStringList{*saved});
 }
 
 } // namespace
