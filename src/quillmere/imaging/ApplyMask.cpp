@@ -19,7 +19,7 @@ MaybePicture ImageProcessor::applyMask(const Picture& mask, const Picture& pictu
             cv::resize(weight, weight, picture.size(), 0, 0, cv::INTER_LINEAR);
         cv::Mat weight4;
         cv::merge(std::vector<cv::Mat>{weight, weight, weight, weight}, weight4);
-        Picture result;
+        Picture result = newTexture(picture.size());
         // Premultiplied pixels scale as a whole, alpha included.
         cv::multiply(picture, weight4, result, 1.0 / 255.0);
         return result;

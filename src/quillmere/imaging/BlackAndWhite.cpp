@@ -9,7 +9,7 @@ namespace quillmere {
 MaybePicture ImageProcessor::blackAndWhite(const Picture& picture)
 {
     return guarded(picture, [&]() -> MaybePicture {
-        Picture result(picture.size(), CV_8UC4);
+        Picture result = newTexture(picture.size());
         cv::parallel_for_(cv::Range(0, picture.rows), [&](const cv::Range& rows) {
             for (int y = rows.start; y < rows.end; ++y) {
                 const uchar* s = picture.ptr<uchar>(y);

@@ -16,7 +16,7 @@ MaybePicture ImageProcessor::blur(const Picture& picture, double radius)
     return guarded(picture, [&]() -> MaybePicture {
         if (radius == 0)
             return picture.clone();
-        Picture result;
+        Picture result = newTexture(picture.size());
         cv::GaussianBlur(picture, result, cv::Size(0, 0), radius, radius, cv::BORDER_REPLICATE);
         return result;
     });

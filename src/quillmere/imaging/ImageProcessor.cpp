@@ -10,7 +10,7 @@ namespace quillmere {
 
 namespace {
 
-constexpr std::size_t texturePoolSize = 3;
+constexpr std::size_t texturePoolSize = 4;
 
 } // namespace
 

@@ -57,7 +57,8 @@ private:
 
     void run(KernelIndex kernel, const KernelBindings& bindings) const { m_kernels[kernel](bindings); }
     // A destination picture, reusing a buffer of the same size that no one holds any more:
-    // fresh memory costs a page fault per 4 KiB, more than a fast pass itself.
+    // fresh memory costs a page fault per 4 KiB, more than a fast pass itself. A few such
+    // buffers stay with the processor between renders.
     Picture newTexture(cv::Size size);
 
     std::array<Kernel, 6> m_kernels{};

@@ -59,6 +59,14 @@ void posterizeLevels(const KernelBindings& b)
             uchar* d = output->ptr<uchar>(y);
             for (int x = 0; x < input->cols; ++x, s += 4, d += 4) {
                 const uchar alpha = s[3];
+                if (alpha == 255) {
+                    const Rgb& colour = table[lumaOf(s[0], s[1], s[2])];
+                    d[0] = colour[0];
+                    d[1] = colour[1];
+                    d[2] = colour[2];
+                    d[3] = 255;
+                    continue;
+                }
                 const Rgb& colour = table[unpremultipliedLuma(s)];
                 d[0] = premultiply(colour[0], alpha);
                 d[1] = premultiply(colour[1], alpha);

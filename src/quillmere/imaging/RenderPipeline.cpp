@@ -59,10 +59,12 @@ QImage RenderPipeline::processedImage()
     if (auto cached = m_document.cachedImage(CacheKey::reference))
         return *cached;
 
-    const QImage upright = ImageProcessor::normalizedOrientation(m_document.image());
-    const WorkingPicture working = WorkingPicture::from(upright);
-    if (working.pixels.empty())
+    QImage upright = ImageProcessor::normalizedOrientation(m_document.image());
+    if (upright.isNull())
         return upright;
+    const WorkingPicture working = WorkingPicture::from(std::move(upright));
+    if (working.pixels.empty())
+        return ImageProcessor::normalizedOrientation(m_document.image());
     m_filters.setPictureSource(m_document.imagePath());
 
     QImage rendered = toQImage(applyEffects(working.pixels));
@@ -110,10 +112,14 @@ Picture RenderPipeline::applyValues(Picture w)
 Picture RenderPipeline::applyOutline(Picture w)
 {
     const ValuesModel& values = *m_document.valuesModel();
-    const Picture blurred = m_document.blurModel()->isBlurEnabled()
-                                ? w
-                                : m_filters.blur(w, outlineSmoothingRadius).value_or(w);
-    const Picture valuePicture = m_filters.posterize(blurred, values.hands(), values.selectionColor()).value_or(w);
+    Picture valuePicture;
+    {
+        // The blurred copy is let go as soon as it is posterized: it is a full-size picture.
+        const Picture blurred = m_document.blurModel()->isBlurEnabled()
+                                    ? w
+                                    : m_filters.blur(w, outlineSmoothingRadius).value_or(w);
+        valuePicture = m_filters.posterize(blurred, values.hands(), values.selectionColor()).value_or(w);
+    }
     keep(w, m_filters.outlineImage(valuePicture));
 
     const QList<Colour> selected = values.selectedHandColors();

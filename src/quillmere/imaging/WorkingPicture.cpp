@@ -2,15 +2,15 @@
 
 namespace quillmere {
 
-WorkingPicture WorkingPicture::from(const QImage& picture)
+WorkingPicture WorkingPicture::from(QImage picture)
 {
     WorkingPicture working;
     if (picture.isNull())
         return working;
-    working.image = picture.format() == QImage::Format_RGBA8888_Premultiplied
-                        ? picture
-                        : picture.convertToFormat(QImage::Format_RGBA8888_Premultiplied);
-    if (working.image.isNull())
+    // Decoded photos are 32-bit already, so this usually rewrites the pixels where they are.
+    picture.convertTo(QImage::Format_RGBA8888_Premultiplied);
+    working.image = std::move(picture);
+    if (working.image.isNull() || working.image.format() != QImage::Format_RGBA8888_Premultiplied)
         return working;
     // constBits keeps a shared QImage from detaching; the pipeline never writes its input.
     working.pixels = Picture(working.image.height(), working.image.width(), CV_8UC4,

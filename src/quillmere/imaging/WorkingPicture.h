@@ -13,7 +13,8 @@ struct WorkingPicture
     QImage image;
     Picture pixels;
 
-    static WorkingPicture from(const QImage& picture);
+    // Converts in place when the caller hands over the only reference to `picture`.
+    static WorkingPicture from(QImage picture);
 };
 
 // The finished bitmap of a working picture (premultiplied RGBA). It shares the pixels when
