@@ -147,6 +147,11 @@ TEST_F(Overlay, LayerMovesAndZoomsFromWhereTheLastGestureEnded)
     overlay.pinchEnded();
     overlay.pinchChanged(3);
     EXPECT_EQ(record.scale(), 1.5);
+
+    // Zoomed about the area's centre, then panned.
+    const QTransform layer = overlay.layerTransform(area);
+    EXPECT_EQ(layer.map(QPointF(200, 150)), QPointF(215, 175));
+    EXPECT_EQ(layer.map(QPointF(0, 0)), QPointF(200 - 300 + 15, 150 - 225 + 25));
 }
 
 } // namespace

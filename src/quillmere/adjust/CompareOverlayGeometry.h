@@ -17,6 +17,11 @@ namespace CompareOverlayGeometry {
 
 // The overlay rectangle never gets narrower or lower than a finger.
 inline constexpr double minimumSize = 44.0;
+// The frame and its handles: the frame's line, the drawn disc, and the square that takes
+// the touch around each handle point.
+inline constexpr double strokeWidth = 2.0;
+inline constexpr double visibleHandleSize = 18.0;
+inline constexpr double touchTargetSize = 48.0;
 
 inline constexpr std::array<ResizeHandle, 8> handles{
     ResizeHandle::topLeft,     ResizeHandle::top,    ResizeHandle::topRight,   ResizeHandle::right,

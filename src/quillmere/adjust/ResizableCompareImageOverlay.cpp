@@ -43,6 +43,16 @@ QRectF ResizableCompareImageOverlay::overlayRect(QSizeF area, QSizeF artwork) co
                                                m_centerOffset);
 }
 
+QTransform ResizableCompareImageOverlay::layerTransform(QSizeF area) const
+{
+    const QPointF centre(area.width() / 2, area.height() / 2);
+    QTransform transform;
+    transform.translate(m_panOffset.width() + centre.x(), m_panOffset.height() + centre.y());
+    transform.scale(m_zoomScale, m_zoomScale);
+    transform.translate(-centre.x(), -centre.y());
+    return transform;
+}
+
 void ResizableCompareImageOverlay::handleDragChanged(ResizeHandle handle, QSizeF translation, QSizeF area,
                                                      QSizeF artwork)
 {

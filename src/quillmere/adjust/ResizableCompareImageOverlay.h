@@ -3,6 +3,7 @@
 #include "adjust/CompareOverlayGeometry.h"
 
 #include <QRectF>
+#include <QTransform>
 #include <QSizeF>
 
 #include <optional>
@@ -30,6 +31,9 @@ public:
     // The overlay rectangle in layer coordinates; the whole layer is then scaled by
     // `zoomScale` about the area's centre and moved by `panOffset`.
     QRectF overlayRect(QSizeF area, QSizeF artwork) const;
+
+    // Layer coordinates to the picture area's: zoom about the area's centre, then the pan.
+    QTransform layerTransform(QSizeF area) const;
 
     // A handle's drag: `translation` in screen units (divided by the zoom here).
     void handleDragChanged(ResizeHandle handle, QSizeF translation, QSizeF area, QSizeF artwork);
