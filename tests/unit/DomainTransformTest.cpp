@@ -95,9 +95,10 @@ TEST(DomainTransform, MatchesThePlainRecursionForEverySizeRadiusAndEdge)
             cv::absdiff(*ours, expected, difference);
             double worst = 0;
             cv::minMaxLoc(difference.reshape(1), nullptr, &worst);
-            // Float against double arithmetic may round a value the other way now and then.
+            // Fixed-point or float against double arithmetic rounds a value the other way now
+            // and then; a wrong weight, guide or direction moves values by far more.
             EXPECT_LE(worst, 2) << size << " radius " << radius << " edge " << edge;
-            EXPECT_LT(cv::mean(difference.reshape(1))[0], 0.05) << size << " radius " << radius;
+            EXPECT_LT(cv::mean(difference.reshape(1))[0], 0.25) << size << " radius " << radius;
             EXPECT_EQ(cv::norm(input, before, cv::NORM_INF), 0) << "the input is left as it was";
         }
     }

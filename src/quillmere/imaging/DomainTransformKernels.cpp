@@ -13,6 +13,7 @@
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#include <tmmintrin.h>
 #include <xmmintrin.h>
 #endif
 
@@ -91,6 +92,8 @@ struct Pass
     const cv::Mat& guide;
     cv::Mat& destination;
     WeightTable weights;
+    // Pictures larger than the caches are written around them (see streamFour).
+    bool stream = destination.total() * destination.elemSize() > (8u << 20);
 };
 
 // Checks the bindings; a pass with missing or mismatched textures does nothing.
@@ -137,11 +140,11 @@ inline void storeFour(uchar* p, const Four& f)
     _mm_storeu_si128(reinterpret_cast<__m128i*>(p), packFour(f));
 }
 
-// The destination is read again only by the next pass, long after it has left the caches,
-// so writing around the caches saves reading every line before it is overwritten.
-inline void streamFour(uchar* p, const Four& f)
+// A large destination is read again only by the next pass, long after it has left the
+// caches, so writing around them saves reading every line before it is overwritten.
+inline void streamFour(uchar* p, const Four& f, bool stream)
 {
-    if (reinterpret_cast<std::uintptr_t>(p) % 16 == 0)
+    if (stream && reinterpret_cast<std::uintptr_t>(p) % 16 == 0)
         _mm_stream_si128(reinterpret_cast<__m128i*>(p), packFour(f));
     else
         storeFour(p, f);
@@ -224,7 +227,7 @@ void filterRows(const Pass& pass, int firstRow)
                     j = f.pixel[i] = mix(f.pixel[i], j, w[i]);
             }
             state[r] = v4f(j);
-            streamFour(d[r] + 4 * first, f);
+            streamFour(d[r] + 4 * first, f, pass.stream);
         }
         x += Forward ? 4 : -4;
     }
@@ -232,29 +235,6 @@ void filterRows(const Pass& pass, int firstRow)
 #endif
     for (; Forward ? x < width : x >= 0; x += Forward ? 1 : -1)
         single(x);
-}
-
-template <bool Forward>
-void horizontalPass(const KernelBindings& b)
-{
-    const DomainTransformParams* params = validParams(b);
-    if (!params || params->width == 0 || params->height == 0)
-        return;
-    const Pass pass{*b.textures[0], *b.textures[1], *b.textures[2], weightTable(*params)};
-    constexpr int group = 4;
-    const int height = int(params->height);
-    const int groups = (height + group - 1) / group;
-    cv::parallel_for_(cv::Range(0, groups), [&](const cv::Range& range) {
-        FlushDenormals flush;
-        for (int i = range.start; i < range.end; ++i) {
-            const int row = i * group;
-            if (row + group <= height)
-                filterRows<group, Forward>(pass, row);
-            else
-                for (int r = row; r < height; ++r)
-                    filterRows<1, Forward>(pass, r);
-        }
-    });
 }
 
 // A band of columns walks down (or up) the picture a row at a time: each row of the band
@@ -292,7 +272,7 @@ void filterColumns(const Pass& pass, int x0, int x1)
                 f.pixel[k] = mix(f.pixel[k], __m128(state[i + k]), w[k]);
                 state[i + k] = v4f(f.pixel[k]);
             }
-            streamFour(d + 4 * i, f);
+            streamFour(d + 4 * i, f, pass.stream);
         }
 #endif
         for (; i < count; ++i)
@@ -301,6 +281,273 @@ void filterColumns(const Pass& pass, int x0, int x1)
 #if defined(__SSE2__)
     _mm_sfence();
 #endif
+}
+
+#if defined(__SSE2__)
+// The fixed-point passes use SSSE3's rounding multiply; they run only where the processor
+// has it.
+#pragma GCC push_options
+#pragma GCC target("ssse3")
+
+// The weight of each difference in 15-bit fixed point, repeated for the four channels.
+using FixedWeightTable = std::array<std::uint64_t, maxDifference + 1>;
+
+FixedWeightTable fixedWeightTable(const WeightTable& weights)
+{
+    FixedWeightTable table;
+    for (std::size_t d = 0; d < weights.size(); ++d) {
+        const auto w = std::uint64_t(std::min(std::lround(double(weights[d]) * 32768.0), 32767L));
+        table[d] = w | w << 16 | w << 32 | w << 48;
+    }
+    return table;
+}
+
+// The columns in 16-bit fixed point (values × 128), eight channels to a register, where
+// processors have SSSE3's rounding multiply. The running values keep 7 bits below the
+// 8-bit step, so the rounding stays far below one grey level.
+template <bool Forward>
+void filterColumnsFixed(const Pass& pass, const FixedWeightTable& table, int x0,
+                                                         int x1)
+{
+    const int height = pass.source.rows;
+    const int groups = (x1 - x0) / 4;
+    struct Lanes
+    {
+        __m128i value;
+    };
+    std::vector<Lanes> state(static_cast<std::size_t>(2 * groups));
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i half = _mm_set1_epi16(64);
+    const __m128i low = _mm_set_epi32(0, -1, 0, -1);
+    const int first = Forward ? 0 : height - 1;
+    const int direction = Forward ? 1 : -1;
+    for (int n = 0; n < height; ++n) {
+        const int y = first + n * direction;
+        const uchar* s = pass.source.ptr<uchar>(y) + 4 * x0;
+        const uchar* g = pass.guide.ptr<uchar>(y) + 4 * x0;
+        const uchar* gPrevious = pass.guide.ptr<uchar>(n == 0 ? y : y - direction) + 4 * x0;
+        uchar* d = pass.destination.ptr<uchar>(y) + 4 * x0;
+        for (int i = 0; i < groups; ++i) {
+            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + 16 * i));
+            const __m128i in01 = _mm_slli_epi16(_mm_unpacklo_epi8(bytes, zero), 7);
+            const __m128i in23 = _mm_slli_epi16(_mm_unpackhi_epi8(bytes, zero), 7);
+            __m128i& j01 = state[2 * i].value;
+            __m128i& j23 = state[2 * i + 1].value;
+            if (n == 0) {
+                j01 = in01;
+                j23 = in23;
+            } else {
+                const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(g + 16 * i));
+                const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(gPrevious + 16 * i));
+                const __m128i even = _mm_sad_epu8(_mm_and_si128(a, low), _mm_and_si128(b, low));
+                const __m128i odd = _mm_sad_epu8(_mm_srli_epi64(a, 32), _mm_srli_epi64(b, 32));
+                const __m128i w01 = _mm_set_epi64x(std::int64_t(table[_mm_extract_epi16(odd, 0)]),
+                                                   std::int64_t(table[_mm_extract_epi16(even, 0)]));
+                const __m128i w23 = _mm_set_epi64x(std::int64_t(table[_mm_extract_epi16(odd, 4)]),
+                                                   std::int64_t(table[_mm_extract_epi16(even, 4)]));
+                j01 = _mm_add_epi16(in01, _mm_mulhrs_epi16(_mm_sub_epi16(j01, in01), w01));
+                j23 = _mm_add_epi16(in23, _mm_mulhrs_epi16(_mm_sub_epi16(j23, in23), w23));
+            }
+            const __m128i out = _mm_packus_epi16(_mm_srli_epi16(_mm_add_epi16(j01, half), 7),
+                                                 _mm_srli_epi16(_mm_add_epi16(j23, half), 7));
+            if (pass.stream && reinterpret_cast<std::uintptr_t>(d + 16 * i) % 16 == 0)
+                _mm_stream_si128(reinterpret_cast<__m128i*>(d + 16 * i), out);
+            else
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(d + 16 * i), out);
+        }
+    }
+    _mm_sfence();
+}
+#pragma GCC pop_options
+#endif
+
+#if defined(__SSE2__)
+#pragma GCC push_options
+#pragma GCC target("ssse3")
+
+// Rows in 16-bit fixed point, two rows to a register (one pixel of each), up to eight rows
+// at a time so that their recursions overlap.
+constexpr int maxPairs = 4;
+
+struct RowPair
+{
+    const uchar* s[2];
+    const uchar* g[2];
+    uchar* d[2];
+};
+
+inline __m128i widenPair(std::uint32_t r, std::uint32_t q)
+{
+    const __m128i bytes = _mm_unpacklo_epi32(_mm_cvtsi32_si128(int(r)), _mm_cvtsi32_si128(int(q)));
+    return _mm_slli_epi16(_mm_unpacklo_epi8(bytes, _mm_setzero_si128()), 7);
+}
+
+inline std::uint32_t pixelAt(const uchar* p)
+{
+    std::uint32_t v;
+    std::memcpy(&v, p, 4);
+    return v;
+}
+
+// One pixel of both rows: x against its neighbour `previous` (none for the first pixel).
+template <bool First>
+inline void stepPair(const RowPair& rows, const FixedWeightTable& table, int x,
+                                                      int previous, __m128i& state)
+{
+    const __m128i in = widenPair(pixelAt(rows.s[0] + 4 * x), pixelAt(rows.s[1] + 4 * x));
+    if constexpr (First) {
+        state = in;
+    } else {
+        const __m128i w = _mm_set_epi64x(std::int64_t(table[difference(rows.g[1] + 4 * x, rows.g[1] + 4 * previous)]),
+                                         std::int64_t(table[difference(rows.g[0] + 4 * x, rows.g[0] + 4 * previous)]));
+        state = _mm_add_epi16(in, _mm_mulhrs_epi16(_mm_sub_epi16(state, in), w));
+    }
+    const __m128i out = _mm_packus_epi16(_mm_srli_epi16(_mm_add_epi16(state, _mm_set1_epi16(64)), 7), state);
+    const int both = _mm_cvtsi128_si32(out);
+    const int second = _mm_cvtsi128_si32(_mm_srli_si128(out, 4));
+    std::memcpy(rows.d[0] + 4 * x, &both, 4);
+    std::memcpy(rows.d[1] + 4 * x, &second, 4);
+}
+
+// The four weights of pixels x0…x0+3 against their neighbours towards the start, with
+// `first` (0…3, or −1) the lane of the row's first pixel, which has no neighbour.
+template <bool Forward>
+inline void groupWeights(const uchar* g, int x0, int width, int first,
+                                                          const FixedWeightTable& table, std::uint64_t w[4])
+{
+    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(g + 4 * x0));
+    __m128i b;
+    if (first >= 0) // the neighbour row piece would lie outside the row: shift within the group
+        b = Forward ? _mm_slli_si128(a, 4) : _mm_srli_si128(a, 4);
+    else
+        b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(g + 4 * (Forward ? x0 - 1 : x0 + 1)));
+    (void)width;
+    const __m128i low = _mm_set_epi32(0, -1, 0, -1);
+    const __m128i even = _mm_sad_epu8(_mm_and_si128(a, low), _mm_and_si128(b, low));
+    const __m128i odd = _mm_sad_epu8(_mm_srli_epi64(a, 32), _mm_srli_epi64(b, 32));
+    w[0] = table[_mm_extract_epi16(even, 0)];
+    w[1] = table[_mm_extract_epi16(odd, 0)];
+    w[2] = table[_mm_extract_epi16(even, 4)];
+    w[3] = table[_mm_extract_epi16(odd, 4)];
+    if (first >= 0)
+        w[first] = 0;
+}
+
+template <bool Forward>
+void filterRowsFixed(const Pass& pass, const FixedWeightTable& table, int firstRow,
+                                                      int rowCount)
+{
+    const int width = pass.source.cols;
+    const int pairs = (rowCount + 1) / 2;
+    RowPair rows[maxPairs];
+    for (int p = 0; p < pairs; ++p) {
+        for (int k = 0; k < 2; ++k) {
+            // An odd last row is paired with itself and written twice with the same values.
+            const int y = firstRow + std::min(2 * p + k, rowCount - 1);
+            rows[p].s[k] = pass.source.ptr<uchar>(y);
+            rows[p].g[k] = pass.guide.ptr<uchar>(y);
+            rows[p].d[k] = pass.destination.ptr<uchar>(y);
+        }
+    }
+    __m128i state[maxPairs];
+    const int whole = width / 4 * 4; // pixels in whole aligned groups
+    const __m128i half = _mm_set1_epi16(64);
+    const __m128i zero = _mm_setzero_si128();
+
+    auto group = [&](int x0, bool containsFirst) {
+        for (int p = 0; p < pairs; ++p) {
+            std::uint64_t w0[4], w1[4];
+            const int first = containsFirst ? (Forward ? 0 : 3) : -1;
+            groupWeights<Forward>(rows[p].g[0], x0, width, first, table, w0);
+            groupWeights<Forward>(rows[p].g[1], x0, width, first, table, w1);
+            const __m128i r = _mm_loadu_si128(reinterpret_cast<const __m128i*>(rows[p].s[0] + 4 * x0));
+            const __m128i q = _mm_loadu_si128(reinterpret_cast<const __m128i*>(rows[p].s[1] + 4 * x0));
+            const __m128i lo = _mm_unpacklo_epi32(r, q); // r0 q0 r1 q1
+            const __m128i hi = _mm_unpackhi_epi32(r, q); // r2 q2 r3 q3
+            __m128i in[4] = {_mm_slli_epi16(_mm_unpacklo_epi8(lo, zero), 7), _mm_slli_epi16(_mm_unpackhi_epi8(lo, zero), 7),
+                             _mm_slli_epi16(_mm_unpacklo_epi8(hi, zero), 7), _mm_slli_epi16(_mm_unpackhi_epi8(hi, zero), 7)};
+            __m128i j = state[p];
+            for (int n = 0; n < 4; ++n) {
+                const int k = Forward ? n : 3 - n;
+                const __m128i w = _mm_set_epi64x(std::int64_t(w1[k]), std::int64_t(w0[k]));
+                j = in[k] = _mm_add_epi16(in[k], _mm_mulhrs_epi16(_mm_sub_epi16(j, in[k]), w));
+            }
+            state[p] = j;
+            auto narrow = [&](__m128i v) { return _mm_srli_epi16(_mm_add_epi16(v, half), 7); };
+            const __m128 a = _mm_castsi128_ps(_mm_packus_epi16(narrow(in[0]), narrow(in[1]))); // r0 q0 r1 q1
+            const __m128 b = _mm_castsi128_ps(_mm_packus_epi16(narrow(in[2]), narrow(in[3]))); // r2 q2 r3 q3
+            const __m128i outR = _mm_castps_si128(_mm_shuffle_ps(a, b, _MM_SHUFFLE(2, 0, 2, 0)));
+            const __m128i outQ = _mm_castps_si128(_mm_shuffle_ps(a, b, _MM_SHUFFLE(3, 1, 3, 1)));
+            for (int k = 0; k < 2; ++k) {
+                auto* d = reinterpret_cast<__m128i*>(rows[p].d[k] + 4 * x0);
+                const __m128i out = k == 0 ? outR : outQ;
+                if (pass.stream && reinterpret_cast<std::uintptr_t>(d) % 16 == 0)
+                    _mm_stream_si128(d, out);
+                else
+                    _mm_storeu_si128(d, out);
+            }
+        }
+    };
+    auto single = [&](int x, bool isFirst) {
+        for (int p = 0; p < pairs; ++p) {
+            if (isFirst)
+                stepPair<true>(rows[p], table, x, x, state[p]);
+            else
+                stepPair<false>(rows[p], table, x, Forward ? x - 1 : x + 1, state[p]);
+        }
+    };
+
+    if constexpr (Forward) {
+        for (int x0 = 0; x0 < whole; x0 += 4)
+            group(x0, x0 == 0);
+        for (int x = whole; x < width; ++x)
+            single(x, x == 0);
+    } else {
+        for (int x = width - 1; x >= whole; --x)
+            single(x, x == width - 1);
+        for (int x0 = whole - 4; x0 >= 0; x0 -= 4)
+            group(x0, x0 + 3 == width - 1);
+    }
+    _mm_sfence();
+}
+#pragma GCC pop_options
+#endif
+
+template <bool Forward>
+void horizontalPass(const KernelBindings& b)
+{
+    const DomainTransformParams* params = validParams(b);
+    if (!params || params->width == 0 || params->height == 0)
+        return;
+    const Pass pass{*b.textures[0], *b.textures[1], *b.textures[2], weightTable(*params)};
+    const int height = int(params->height);
+#if defined(__SSE2__)
+    if (__builtin_cpu_supports("ssse3")) {
+        const FixedWeightTable fixed = fixedWeightTable(pass.weights);
+        const int pairs = (height + 1) / 2;
+        const int chunks = (pairs + maxPairs - 1) / maxPairs;
+        cv::parallel_for_(cv::Range(0, chunks), [&](const cv::Range& range) {
+            for (int chunk = range.start; chunk < range.end; ++chunk) {
+                const int firstRow = chunk * maxPairs * 2;
+                filterRowsFixed<Forward>(pass, fixed, firstRow, std::min(height - firstRow, maxPairs * 2));
+            }
+        });
+        return;
+    }
+#endif
+    constexpr int group = 4;
+    const int groups = (height + group - 1) / group;
+    cv::parallel_for_(cv::Range(0, groups), [&](const cv::Range& range) {
+        FlushDenormals flush;
+        for (int i = range.start; i < range.end; ++i) {
+            const int row = i * group;
+            if (row + group <= height)
+                filterRows<group, Forward>(pass, row);
+            else
+                for (int r = row; r < height; ++r)
+                    filterRows<1, Forward>(pass, r);
+        }
+    });
 }
 
 template <bool Forward>
@@ -316,6 +563,24 @@ void verticalPass(const KernelBindings& b)
     const int bands = std::clamp(width / minimumBand, 1, 2 * std::max(cv::getNumThreads(), 1));
     // Band starts on whole groups of four pixels keep the rows' groups 16-byte aligned.
     auto bandStart = [&](int band) { return band == bands ? width : int(std::int64_t(width) * band / bands) & ~3; };
+#if defined(__SSE2__)
+    if (__builtin_cpu_supports("ssse3")) {
+        const FixedWeightTable fixed = fixedWeightTable(pass.weights);
+        cv::parallel_for_(cv::Range(0, bands), [&](const cv::Range& range) {
+            for (int band = range.start; band < range.end; ++band) {
+                // Whole groups of four in fixed point, the few columns left in float.
+                const int x0 = bandStart(band), x1 = bandStart(band + 1);
+                const int split = x0 + (x1 - x0) / 4 * 4;
+                filterColumnsFixed<Forward>(pass, fixed, x0, split);
+                if (split < x1) {
+                    FlushDenormals flush;
+                    filterColumns<Forward>(pass, split, x1);
+                }
+            }
+        });
+        return;
+    }
+#endif
     cv::parallel_for_(cv::Range(0, bands), [&](const cv::Range& range) {
         FlushDenormals flush;
         for (int band = range.start; band < range.end; ++band)
