@@ -40,6 +40,20 @@ WeightTable weightTable(const DomainTransformParams& p)
     return table;
 }
 
+// The table of the pass's parameters, kept per thread: the four passes of an iteration
+// share their parameters.
+const WeightTable& cachedWeightTable(const DomainTransformParams& p)
+{
+    thread_local float sigmaS = -1, sigmaR = -1;
+    thread_local WeightTable table;
+    if (p.sigmaS != sigmaS || p.sigmaR != sigmaR) {
+        table = weightTable(p);
+        sigmaS = p.sigmaS;
+        sigmaR = p.sigmaR;
+    }
+    return table;
+}
+
 inline int difference(const uchar* a, const uchar* b)
 {
     return std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]) + std::abs(a[3] - b[3]);
@@ -91,10 +105,16 @@ struct Pass
     const cv::Mat& source;
     const cv::Mat& guide;
     cv::Mat& destination;
-    WeightTable weights;
-    // Pictures larger than the caches are written around them (see streamFour).
-    bool stream = destination.total() * destination.elemSize() > (8u << 20);
+    const WeightTable& weights;
+    // Whether to write around the caches (see streamFour).
+    bool stream = false;
 };
+
+// A destination larger than the caches is written around them (see streamFour).
+bool streams(const cv::Mat& destination)
+{
+    return destination.dataend - destination.datastart > (8 << 20);
+}
 
 // Checks the bindings; a pass with missing or mismatched textures does nothing.
 const DomainTransformParams* validParams(const KernelBindings& b)
@@ -298,6 +318,18 @@ FixedWeightTable fixedWeightTable(const WeightTable& weights)
     for (std::size_t d = 0; d < weights.size(); ++d) {
         const auto w = std::uint64_t(std::min(std::lround(double(weights[d]) * 32768.0), 32767L));
         table[d] = w | w << 16 | w << 32 | w << 48;
+    }
+    return table;
+}
+
+const FixedWeightTable& cachedFixedWeightTable(const DomainTransformParams& p, const WeightTable& weights)
+{
+    thread_local float sigmaS = -1, sigmaR = -1;
+    thread_local FixedWeightTable table;
+    if (p.sigmaS != sigmaS || p.sigmaR != sigmaR) {
+        table = fixedWeightTable(weights);
+        sigmaS = p.sigmaS;
+        sigmaR = p.sigmaR;
     }
     return table;
 }
@@ -519,11 +551,12 @@ void horizontalPass(const KernelBindings& b)
     const DomainTransformParams* params = validParams(b);
     if (!params || params->width == 0 || params->height == 0)
         return;
-    const Pass pass{*b.textures[0], *b.textures[1], *b.textures[2], weightTable(*params)};
+    const Pass pass{*b.textures[0], *b.textures[1], *b.textures[2], cachedWeightTable(*params),
+                    streams(*b.textures[2])};
     const int height = int(params->height);
 #if defined(__SSE2__)
     if (__builtin_cpu_supports("ssse3")) {
-        const FixedWeightTable fixed = fixedWeightTable(pass.weights);
+        const FixedWeightTable& fixed = cachedFixedWeightTable(*params, pass.weights);
         const int pairs = (height + 1) / 2;
         const int chunks = (pairs + maxPairs - 1) / maxPairs;
         cv::parallel_for_(cv::Range(0, chunks), [&](const cv::Range& range) {
@@ -556,7 +589,8 @@ void verticalPass(const KernelBindings& b)
     const DomainTransformParams* params = validParams(b);
     if (!params || params->width == 0 || params->height == 0)
         return;
-    const Pass pass{*b.textures[0], *b.textures[1], *b.textures[2], weightTable(*params)};
+    const Pass pass{*b.textures[0], *b.textures[1], *b.textures[2], cachedWeightTable(*params),
+                    streams(*b.textures[2])};
     const int width = int(params->width);
     // Few wide bands: each thread streams long contiguous row pieces.
     constexpr int minimumBand = 64;
@@ -565,7 +599,7 @@ void verticalPass(const KernelBindings& b)
     auto bandStart = [&](int band) { return band == bands ? width : int(std::int64_t(width) * band / bands) & ~3; };
 #if defined(__SSE2__)
     if (__builtin_cpu_supports("ssse3")) {
-        const FixedWeightTable fixed = fixedWeightTable(pass.weights);
+        const FixedWeightTable& fixed = cachedFixedWeightTable(*params, pass.weights);
         cv::parallel_for_(cv::Range(0, bands), [&](const cv::Range& range) {
             for (int band = range.start; band < range.end; ++band) {
                 // Whole groups of four in fixed point, the few columns left in float.
