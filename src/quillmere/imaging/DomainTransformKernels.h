@@ -11,8 +11,9 @@ namespace quillmere {
 // Along a line the step from one pixel to the next has the length
 // 1 + sigmaS / sigmaR × (sum of |difference| of the guide's R, G, B and A, scaled to 0…1),
 // and the feedback weight is exp(-√2 / sigmaS) raised to that length. Alpha counts so that
-// the rim of a cut-out subject stays sharp. The recursion runs in float; the passes hand
-// 8-bit pictures to each other like the textures of a GPU version would.
+// the rim of a cut-out subject stays sharp. The recursion runs in 16-bit fixed point with
+// 7 bits below the grey step (in float on processors without SSSE3); the passes hand 8-bit
+// pictures to each other like the textures of a GPU version would.
 void domainTransformHorizontalForward(const KernelBindings& bindings);
 void domainTransformHorizontalBackward(const KernelBindings& bindings);
 void domainTransformVerticalForward(const KernelBindings& bindings);
