@@ -1,3 +1,4 @@
+#include "imaging/DomainTransformKernels.h"
 #include "imaging/ImageProcessor.h"
 
 #include <opencv2/imgproc.hpp>
@@ -74,7 +75,17 @@ cv::Mat testPicture(cv::Size size, int seed)
     return rgba;
 }
 
-TEST(DomainTransform, MatchesThePlainRecursionForEverySizeRadiusAndEdge)
+// Both ways of computing (fixed point where the processor allows it, float elsewhere).
+class DomainTransformArithmetic : public ::testing::TestWithParam<bool>
+{
+protected:
+    void SetUp() override { allowFixedPointDomainTransform(GetParam()); }
+    void TearDown() override { allowFixedPointDomainTransform(true); }
+};
+
+INSTANTIATE_TEST_SUITE_P(FixedPointAndFloat, DomainTransformArithmetic, ::testing::Bool());
+
+TEST_P(DomainTransformArithmetic, MatchesThePlainRecursionForEverySizeRadiusAndEdge)
 {
     ImageProcessor processor;
     const cv::Size sizes[] = {{1, 1}, {7, 1}, {1, 9}, {5, 3}, {37, 23}, {130, 67}};

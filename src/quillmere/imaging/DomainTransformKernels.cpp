@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -22,6 +23,17 @@ namespace quillmere {
 namespace {
 
 using v4f = float __attribute__((vector_size(16)));
+
+std::atomic<bool> fixedPointAllowed{true};
+
+bool useFixedPoint()
+{
+#if defined(__SSE2__)
+    return fixedPointAllowed.load(std::memory_order_relaxed) && __builtin_cpu_supports("ssse3");
+#else
+    return false;
+#endif
+}
 
 // The largest guide difference: four channels of 255.
 constexpr int maxDifference = 4 * 255;
@@ -555,7 +567,7 @@ void horizontalPass(const KernelBindings& b)
                     streams(*b.textures[2])};
     const int height = int(params->height);
 #if defined(__SSE2__)
-    if (__builtin_cpu_supports("ssse3")) {
+    if (useFixedPoint()) {
         const FixedWeightTable& fixed = cachedFixedWeightTable(*params, pass.weights);
         const int pairs = (height + 1) / 2;
         const int chunks = (pairs + maxPairs - 1) / maxPairs;
@@ -598,7 +610,7 @@ void verticalPass(const KernelBindings& b)
     // Band starts on whole groups of four pixels keep the rows' groups 16-byte aligned.
     auto bandStart = [&](int band) { return band == bands ? width : int(std::int64_t(width) * band / bands) & ~3; };
 #if defined(__SSE2__)
-    if (__builtin_cpu_supports("ssse3")) {
+    if (useFixedPoint()) {
         const FixedWeightTable& fixed = cachedFixedWeightTable(*params, pass.weights);
         cv::parallel_for_(cv::Range(0, bands), [&](const cv::Range& range) {
             for (int band = range.start; band < range.end; ++band) {
@@ -623,6 +635,11 @@ void verticalPass(const KernelBindings& b)
 }
 
 } // namespace
+
+void allowFixedPointDomainTransform(bool allowed)
+{
+    fixedPointAllowed = allowed;
+}
 
 void domainTransformHorizontalForward(const KernelBindings& bindings)
 {

@@ -19,4 +19,7 @@ void domainTransformHorizontalBackward(const KernelBindings& bindings);
 void domainTransformVerticalForward(const KernelBindings& bindings);
 void domainTransformVerticalBackward(const KernelBindings& bindings);
 
+// Lets tests run the float passes on processors that would take the fixed-point ones.
+void allowFixedPointDomainTransform(bool allowed);
+
 } // namespace quillmere
