@@ -14,6 +14,7 @@
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#include <immintrin.h>
 #include <tmmintrin.h>
 #include <xmmintrin.h>
 #endif
@@ -595,6 +596,75 @@ void horizontalPass(const KernelBindings& b)
     });
 }
 
+#if defined(__SSE2__)
+#pragma GCC push_options
+#pragma GCC target("avx2")
+
+// The fixed-point columns eight pixels at a time, where the processor has AVX2.
+template <bool Forward>
+void filterColumnsWide(const Pass& pass, const FixedWeightTable& table, int x0, int x1)
+{
+    const int height = pass.source.rows;
+    const int groups = (x1 - x0) / 8;
+    // Two registers of running values per group, kept unaligned in plain memory.
+    std::vector<std::int16_t> state(static_cast<std::size_t>(32 * groups));
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i half = _mm256_set1_epi16(64);
+    const __m256i low = _mm256_set_epi32(0, -1, 0, -1, 0, -1, 0, -1);
+    const int first = Forward ? 0 : height - 1;
+    const int direction = Forward ? 1 : -1;
+    for (int n = 0; n < height; ++n) {
+        const int y = first + n * direction;
+        const uchar* s = pass.source.ptr<uchar>(y) + 4 * x0;
+        const uchar* g = pass.guide.ptr<uchar>(y) + 4 * x0;
+        const uchar* gPrevious = pass.guide.ptr<uchar>(n == 0 ? y : y - direction) + 4 * x0;
+        uchar* d = pass.destination.ptr<uchar>(y) + 4 * x0;
+        for (int i = 0; i < groups; ++i) {
+            // Within each 128-bit half: low = pixels 0, 1 (4, 5), high = pixels 2, 3 (6, 7).
+            const __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(s + 32 * i));
+            const __m256i inLow = _mm256_slli_epi16(_mm256_unpacklo_epi8(bytes, zero), 7);
+            const __m256i inHigh = _mm256_slli_epi16(_mm256_unpackhi_epi8(bytes, zero), 7);
+            auto* stateLow = reinterpret_cast<__m256i*>(state.data() + 32 * i);
+            auto* stateHigh = reinterpret_cast<__m256i*>(state.data() + 32 * i + 16);
+            __m256i jLow = _mm256_loadu_si256(stateLow);
+            __m256i jHigh = _mm256_loadu_si256(stateHigh);
+            if (n == 0) {
+                jLow = inLow;
+                jHigh = inHigh;
+            } else {
+                const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(g + 32 * i));
+                const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(gPrevious + 32 * i));
+                const __m256i even = _mm256_sad_epu8(_mm256_and_si256(a, low), _mm256_and_si256(b, low));
+                const __m256i odd = _mm256_sad_epu8(_mm256_srli_epi64(a, 32), _mm256_srli_epi64(b, 32));
+                const std::int64_t w0 = std::int64_t(table[_mm256_extract_epi16(even, 0)]);
+                const std::int64_t w1 = std::int64_t(table[_mm256_extract_epi16(odd, 0)]);
+                const std::int64_t w2 = std::int64_t(table[_mm256_extract_epi16(even, 4)]);
+                const std::int64_t w3 = std::int64_t(table[_mm256_extract_epi16(odd, 4)]);
+                const std::int64_t w4 = std::int64_t(table[_mm256_extract_epi16(even, 8)]);
+                const std::int64_t w5 = std::int64_t(table[_mm256_extract_epi16(odd, 8)]);
+                const std::int64_t w6 = std::int64_t(table[_mm256_extract_epi16(even, 12)]);
+                const std::int64_t w7 = std::int64_t(table[_mm256_extract_epi16(odd, 12)]);
+                const __m256i wLow = _mm256_set_epi64x(w5, w4, w1, w0);
+                const __m256i wHigh = _mm256_set_epi64x(w7, w6, w3, w2);
+                jLow = _mm256_add_epi16(inLow, _mm256_mulhrs_epi16(_mm256_sub_epi16(jLow, inLow), wLow));
+                jHigh = _mm256_add_epi16(inHigh, _mm256_mulhrs_epi16(_mm256_sub_epi16(jHigh, inHigh), wHigh));
+            }
+            _mm256_storeu_si256(stateLow, jLow);
+            _mm256_storeu_si256(stateHigh, jHigh);
+            const __m256i out = _mm256_packus_epi16(_mm256_srli_epi16(_mm256_add_epi16(jLow, half), 7),
+                                                    _mm256_srli_epi16(_mm256_add_epi16(jHigh, half), 7));
+            auto* destination = reinterpret_cast<__m256i*>(d + 32 * i);
+            if (pass.stream && reinterpret_cast<std::uintptr_t>(destination) % 32 == 0)
+                _mm256_stream_si256(destination, out);
+            else
+                _mm256_storeu_si256(destination, out);
+        }
+    }
+    _mm_sfence();
+}
+#pragma GCC pop_options
+#endif
+
 template <bool Forward>
 void verticalPass(const KernelBindings& b)
 {
@@ -612,12 +682,16 @@ void verticalPass(const KernelBindings& b)
 #if defined(__SSE2__)
     if (useFixedPoint()) {
         const FixedWeightTable& fixed = cachedFixedWeightTable(*params, pass.weights);
+        const bool wideColumns = __builtin_cpu_supports("avx2");
         cv::parallel_for_(cv::Range(0, bands), [&](const cv::Range& range) {
             for (int band = range.start; band < range.end; ++band) {
                 // Whole groups of four in fixed point, the few columns left in float.
                 const int x0 = bandStart(band), x1 = bandStart(band + 1);
                 const int split = x0 + (x1 - x0) / 4 * 4;
-                filterColumnsFixed<Forward>(pass, fixed, x0, split);
+                const int wide = wideColumns ? x0 + (x1 - x0) / 8 * 8 : x0;
+                if (wide > x0)
+                    filterColumnsWide<Forward>(pass, fixed, x0, wide);
+                filterColumnsFixed<Forward>(pass, fixed, wide, split);
                 if (split < x1) {
                     FlushDenormals flush;
                     filterColumns<Forward>(pass, split, x1);
