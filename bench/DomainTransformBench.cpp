@@ -2,6 +2,8 @@
 // 1 MP and 12 MP colour pictures, against OpenCV's recursive-filter domain transform
 // (cv::ximgproc::dtFilter, DTF_RF, sigmaSpatial 30, sigmaColor 0.3 × 255, 3 iterations) on
 // the same picture. Both run on 2 threads and reuse their destination between calls.
+// MemoryFloor_12Passes shows what twelve separate full-picture passes cost in memory
+// traffic alone on this machine.
 //
 //   build-imaging/bench/quillmere_domain_transform_bench
 
@@ -46,8 +48,29 @@ void OpenCV_dtFilter(benchmark::State& state)
     state.counters["MP"] = picture.total() / 1e6;
 }
 
+// Not a filter: twelve plain passes that each read two pictures and write a third, the
+// memory traffic of twelve separate filter passes and so the least time they can take here.
+void MemoryFloor_12Passes(benchmark::State& state)
+{
+    cv::setNumThreads(threads);
+    const cv::Mat picture = bench::photoLikePicture(bench::benchSize(int(state.range(0))));
+    cv::Mat a = picture.clone(), b(picture.size(), CV_8UC4);
+    for (auto _ : state) {
+        for (int pass = 0; pass < 12; ++pass) {
+            const cv::Mat& source = pass % 2 ? b : a;
+            cv::Mat& destination = pass % 2 ? a : b;
+            cv::parallel_for_(cv::Range(0, picture.rows), [&](const cv::Range& rows) {
+                cv::Mat out = destination.rowRange(rows);
+                cv::bitwise_xor(source.rowRange(rows), picture.rowRange(rows), out); // vectorised
+            });
+        }
+        benchmark::DoNotOptimize(a.data);
+    }
+}
+
 } // namespace
 
+BENCHMARK(MemoryFloor_12Passes)->Arg(12)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(Ours)->Arg(1)->Arg(12)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 BENCHMARK(OpenCV_dtFilter)->Arg(1)->Arg(12)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 
