@@ -44,9 +44,8 @@ protected:
 
 TEST_F(BackgroundRemovalCommand, RenderCutsThePortraitOutAndLaterRunsReuseTheMask)
 {
-    // A 160 × 160 portrait; see tests/fixtures/portrait-astronaut.txt for its origin.
-    const QString portrait = QFileInfo(QString::fromUtf8(__FILE__)).dir().filePath(
-        QStringLiteral("../fixtures/portrait-astronaut.jpg"));
+    // A 160 × 160 portrait; see tests/data/README.md for its origin.
+    const QString portrait = QStringLiteral(QUILLMERE_TEST_DATA "/portrait-astronaut.jpg");
     run({QStringLiteral("import"), portrait});
     run({QStringLiteral("set"), QStringLiteral("0"), QStringLiteral("backgroundRemovalModel.isRemoveBackgroundEnabled=true")});
 

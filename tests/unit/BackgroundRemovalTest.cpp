@@ -27,11 +27,10 @@ void runDeferredWork()
     QCoreApplication::processEvents();
 }
 
-// A 160 × 160 portrait; see tests/fixtures/portrait-astronaut.txt for its origin.
+// A 160 × 160 portrait; see tests/data/README.md for its origin.
 QImage portrait()
 {
-    const QDir fixtures(QFileInfo(QString::fromUtf8(__FILE__)).dir().filePath(QStringLiteral("../fixtures")));
-    return PictureFiles::read(fixtures.filePath(QStringLiteral("portrait-astronaut.jpg")));
+    return PictureFiles::read(QStringLiteral(QUILLMERE_TEST_DATA "/portrait-astronaut.jpg"));
 }
 
 int alphaAt(const QImage& picture, int x, int y)
