@@ -1,3 +1,4 @@
+#include "cli/CliRunner.h"
 #include "support/TestSupport.h"
 
 #include <QDateTime>
@@ -22,11 +23,8 @@ protected:
 
     void run(const QStringList& arguments) const
     {
-        QProcess process;
-        process.start(QStringLiteral(QUILLMERE_CLI),
-                      QStringList{QStringLiteral("--data-dir"), data.folders().documents} + arguments);
-        ASSERT_TRUE(process.waitForFinished(120000));
-        ASSERT_EQ(process.exitCode(), 0) << process.readAllStandardError().toStdString();
+        const test::CliResult result = test::runCli(data.folders(), arguments);
+        ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
     }
 
     QImage render(const QString& name) const

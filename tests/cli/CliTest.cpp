@@ -1,4 +1,5 @@
 #include "models/ValueCodecs.h"
+#include "cli/CliRunner.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -14,13 +15,7 @@ namespace {
 
 using test::DataFolder;
 
-struct CliRun
-{
-    int exitCode = -1;
-    QString out;
-    QString err;
-    QStringList lines() const { return out.split(QLatin1Char('\n'), Qt::SkipEmptyParts); }
-};
+using test::CliResult;
 
 class Cli : public ::testing::Test
 {
@@ -28,15 +23,7 @@ protected:
     DataFolder data;
     QTemporaryDir inputs;
 
-    CliRun run(const QStringList& arguments) const
-    {
-        QProcess process;
-        process.start(QStringLiteral(QUILLMERE_CLI),
-                      QStringList{QStringLiteral("--data-dir"), data.folders().documents} + arguments);
-        process.waitForFinished(60000);
-        return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-                QString::fromUtf8(process.readAllStandardError())};
-    }
+    CliResult run(const QStringList& arguments) const { return test::runCli(data.folders(), arguments); }
 
     QString photo(int seed) const
     {
@@ -50,7 +37,7 @@ protected:
     void expectFailureChangesNothing(const QStringList& arguments) const
     {
         const QByteArray before = collection();
-        const CliRun result = run(arguments);
+        const CliResult result = run(arguments);
         EXPECT_EQ(result.exitCode, 2) << arguments.join(' ').toStdString();
         EXPECT_EQ(result.err.count(QLatin1Char('\n')), 1) << result.err.toStdString();
         EXPECT_TRUE(result.out.isEmpty());
@@ -60,7 +47,7 @@ protected:
 
 TEST_F(Cli, ImportListShowSetAndDelete)
 {
-    const CliRun imported = run({QStringLiteral("import"), photo(1), photo(2)});
+    const CliResult imported = run({QStringLiteral("import"), photo(1), photo(2)});
     ASSERT_EQ(imported.exitCode, 0) << imported.err.toStdString();
     ASSERT_EQ(imported.lines().size(), 2);
     const QString first = imported.lines()[0].section(' ', 1);
@@ -71,7 +58,7 @@ TEST_F(Cli, ImportListShowSetAndDelete)
 
     EXPECT_EQ(run({QStringLiteral("list")}).lines(), imported.lines()) << "no effect is on yet";
 
-    const CliRun set = run({QStringLiteral("set"), QStringLiteral("0"), QStringLiteral("gridModel.verticalLinesCount=3"),
+    const CliResult set = run({QStringLiteral("set"), QStringLiteral("0"), QStringLiteral("gridModel.verticalLinesCount=3"),
                          QStringLiteral("valuesModel.numberOfValues=5"),
                          QStringLiteral("valuesModel.isValueVisualisationEnabled=true"),
                          QStringLiteral("adjustModel.cropOrientation=\"landscape\""),
@@ -88,7 +75,7 @@ TEST_F(Cli, ImportListShowSetAndDelete)
     EXPECT_EQ(shown["adjustModel"]["cropOrientation"], "landscape");
     EXPECT_EQ(shown["shapeSimplificationModel"]["colourSimplificationRadius"], 12.5);
 
-    const CliRun listed = run({QStringLiteral("list"), QStringLiteral("--json")});
+    const CliResult listed = run({QStringLiteral("list"), QStringLiteral("--json")});
     EXPECT_EQ(listed.out.trimmed().toUtf8(), collection()) << "exactly as the store writes it";
 
     ASSERT_EQ(run({QStringLiteral("delete"), QStringLiteral("0")}).exitCode, 0);
@@ -136,7 +123,7 @@ TEST_F(Cli, AnUnreadableCollectionIsReportedNotShownEmpty)
 // the collection must read back whole, with every document.
 TEST_F(Cli, AKilledSaveNeverLeavesABrokenCollection)
 {
-    const CliRun imported = run({QStringLiteral("import"), photo(5), photo(6), photo(7)});
+    const CliResult imported = run({QStringLiteral("import"), photo(5), photo(6), photo(7)});
     ASSERT_EQ(imported.exitCode, 0);
     const QStringList expected = run({QStringLiteral("list")}).lines();
     ASSERT_EQ(expected.size(), 3);
@@ -156,7 +143,7 @@ TEST_F(Cli, AKilledSaveNeverLeavesABrokenCollection)
         }
         process.waitForFinished();
 
-        const CliRun listed = run({QStringLiteral("list")});
+        const CliResult listed = run({QStringLiteral("list")});
         ASSERT_EQ(listed.exitCode, 0) << "round " << round << ": " << listed.err.toStdString();
         QStringList names;
         for (const QString& line : listed.lines())

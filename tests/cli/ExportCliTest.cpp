@@ -1,4 +1,5 @@
 #include "models/ValueCodecs.h"
+#include "cli/CliRunner.h"
 #include "support/TestSupport.h"
 
 #include <QDir>
@@ -11,12 +12,7 @@
 namespace quillmere {
 namespace {
 
-struct CliResult
-{
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
+using test::CliResult;
 
 class ExportCli : public ::testing::Test
 {
@@ -24,15 +20,7 @@ protected:
     test::DataFolder data;
     QTemporaryDir outputs;
 
-    CliResult run(const QStringList& arguments) const
-    {
-        QProcess process;
-        process.start(QStringLiteral(QUILLMERE_CLI),
-                      QStringList{QStringLiteral("--data-dir"), data.folders().documents} + arguments);
-        process.waitForFinished(60000);
-        return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-                QString::fromUtf8(process.readAllStandardError())};
-    }
+    CliResult run(const QStringList& arguments) const { return test::runCli(data.folders(), arguments); }
 
     void importPhoto(int width, int height)
     {

@@ -1,3 +1,4 @@
+#include "cli/CliRunner.h"
 #include "support/TestSupport.h"
 
 #include <QFile>
@@ -19,13 +20,10 @@ protected:
 
     int run(const QStringList& arguments, QString* err = nullptr) const
     {
-        QProcess process;
-        process.start(QStringLiteral(QUILLMERE_CLI),
-                      QStringList{QStringLiteral("--data-dir"), data.folders().documents} + arguments);
-        process.waitForFinished(60000);
+        const test::CliResult result = test::runCli(data.folders(), arguments);
         if (err)
-            *err = QString::fromUtf8(process.readAllStandardError());
-        return process.exitCode();
+            *err = result.err;
+        return result.exitCode;
     }
 
     void importPhoto() const
