@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #if defined(__SSE2__)
@@ -141,6 +142,15 @@ const DomainTransformParams* validParams(const KernelBindings& b)
             return nullptr;
     }
     return params;
+}
+
+// The pass the bindings describe, or nothing for invalid bindings or an empty picture.
+std::optional<Pass> passFor(const KernelBindings& b, const DomainTransformParams* params)
+{
+    if (!params || params->width == 0 || params->height == 0)
+        return std::nullopt;
+    return Pass{*b.textures[0], *b.textures[1], *b.textures[2], cachedWeightTable(*params),
+                streams(*b.textures[2])};
 }
 
 #if defined(__SSE2__)
@@ -562,10 +572,10 @@ template <bool Forward>
 void horizontalPass(const KernelBindings& b)
 {
     const DomainTransformParams* params = validParams(b);
-    if (!params || params->width == 0 || params->height == 0)
+    const auto made = passFor(b, params);
+    if (!made)
         return;
-    const Pass pass{*b.textures[0], *b.textures[1], *b.textures[2], cachedWeightTable(*params),
-                    streams(*b.textures[2])};
+    const Pass& pass = *made;
     const int height = int(params->height);
 #if defined(__SSE2__)
     if (useFixedPoint()) {
@@ -669,10 +679,10 @@ template <bool Forward>
 void verticalPass(const KernelBindings& b)
 {
     const DomainTransformParams* params = validParams(b);
-    if (!params || params->width == 0 || params->height == 0)
+    const auto made = passFor(b, params);
+    if (!made)
         return;
-    const Pass pass{*b.textures[0], *b.textures[1], *b.textures[2], cachedWeightTable(*params),
-                    streams(*b.textures[2])};
+    const Pass& pass = *made;
     const int width = int(params->width);
     // Few wide bands: each thread streams long contiguous row pieces.
     constexpr int minimumBand = 64;
