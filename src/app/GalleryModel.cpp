@@ -43,12 +43,19 @@ QHash<int, QByteArray> GalleryModel::roleNames() const
     return {{PictureUrlRole, "pictureUrl"}, {FileNameRole, "fileName"}};
 }
 
+DocumentPtr GalleryModel::document(int index) const
+{
+    return index >= 0 && index < m_documents.size() ? m_documents[index] : nullptr;
+}
+
 void GalleryModel::reload()
 {
     beginResetModel();
+    const auto before = m_documents.size();
     m_documents = m_store.loadAll();
     endResetModel();
-    Q_EMIT countChanged();
+    if (before != m_documents.size())
+        Q_EMIT countChanged();
 }
 
 } // namespace quillmere::app

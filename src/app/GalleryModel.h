@@ -3,13 +3,16 @@
 #include "models/ModelFileManager.h"
 
 #include <QAbstractListModel>
+#include <QtQml/qqml.h>
 
 namespace quillmere::app {
 
-// The collection as a list for the gallery's grid: one row per stored document.
+// The collection as a list for the gallery: one row per stored document, in stored order.
 class GalleryModel : public QAbstractListModel
 {
     Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The gallery belongs to the application")
     Q_PROPERTY(int count READ rowCount NOTIFY countChanged)
 
 public:
@@ -23,6 +26,9 @@ public:
 
     // Reads the collection again and shows it.
     Q_INVOKABLE void reload();
+
+    DocumentPtr document(int index) const;
+    const QList<DocumentPtr>& documents() const { return m_documents; }
 
 Q_SIGNALS:
     void countChanged();

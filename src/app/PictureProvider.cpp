@@ -14,8 +14,17 @@ PictureProvider::PictureProvider()
 QImage PictureProvider::requestImage(const QString& id, QSize* size, const QSize& requestedSize)
 {
     QImage picture = PictureFiles::read(QUrl::fromPercentEncoding(id.toUtf8()));
-    if (!picture.isNull() && requestedSize.isValid())
-        picture = picture.scaled(requestedSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    if (!picture.isNull()) {
+        // A tile asks for its column's width and lets the height follow.
+        const int w = requestedSize.width();
+        const int h = requestedSize.height();
+        if (w > 0 && h > 0)
+            picture = picture.scaled(requestedSize, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        else if (w > 0 && w < picture.width())
+            picture = picture.scaledToWidth(w, Qt::SmoothTransformation);
+        else if (h > 0 && h < picture.height())
+            picture = picture.scaledToHeight(h, Qt::SmoothTransformation);
+    }
     if (size)
         *size = picture.size();
     return picture;

@@ -1,52 +1,51 @@
 // quillmere: the reference-picture workbench.
 
-#include "GalleryModel.h"
-#include "PictureProvider.h"
-
+#include "AppInstance.h"
 #include "models/AppIdentity.h"
-#include "models/ModelFileManager.h"
-#include "models/Resources.h"
 
-#include <QColor>
-#include <QCommandLineParser>
-#include <QQuickWindow>
-#include <QTimer>
 #include <QGuiApplication>
-#include <QQmlApplicationEngine>
-#include <QQmlContext>
+#include <QQuickStyle>
+#include <QtQml/QQmlExtensionPlugin>
+
+#include <algorithm>
+#include <iostream>
+#include <string_view>
+
+Q_IMPORT_QML_PLUGIN(QuillmerePlugin)
 
 int main(int argc, char** argv)
 {
+    // Dark whatever the system says.
+    qputenv("QT_QUICK_CONTROLS_MATERIAL_THEME", "Dark");
+    // A grab needs no display: without one, draw off screen.
+    const bool grabbing = std::any_of(argv, argv + argc, [](const char* a) { return std::string_view(a) == "--grab"; });
+    if (grabbing && qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+        && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("QT_QUICK_BACKEND", "software");
+    }
     QGuiApplication app(argc, argv);
     quillmere::setApplicationIdentity();
+    QQuickStyle::setStyle(QStringLiteral("Material"));
 
-    QCommandLineParser options;
-    options.addHelpOption();
-    const QCommandLineOption grab(QStringLiteral("grab"),
-                                  QStringLiteral("Save a picture of the window to <file> once it is shown, then quit."),
-                                  QStringLiteral("file"));
-    options.addOption(grab);
-    options.process(app);
+    QStringList arguments = app.arguments();
+    arguments.removeFirst();
+    const auto parsed = quillmere::LaunchOptions::parse(arguments);
+    if (const auto* error = std::get_if<QString>(&parsed)) {
+        std::cerr << "quillmere: " << error->toStdString() << '\n';
+        return 2;
+    }
+    const auto& options = std::get<quillmere::LaunchOptions>(parsed);
 
-    // One store for the whole application, created at start and shared by every screen.
-    quillmere::ModelFileManager store(quillmere::AppFolders::standard());
-    quillmere::app::GalleryModel gallery(store);
-
-    QQmlApplicationEngine engine;
-    engine.addImageProvider(QStringLiteral("pictures"), new quillmere::app::PictureProvider);
-    const auto background = quillmere::Resources::colour(u"BackgroundPrimary");
-    engine.rootContext()->setContextProperty(QStringLiteral("galleryModel"), &gallery);
-    engine.rootContext()->setContextProperty(
-        QStringLiteral("backgroundPrimary"), QColor::fromRgbF(background.red, background.green, background.blue));
-    engine.load(QUrl(QStringLiteral("qrc:/qml/Main.qml")));
-    if (engine.rootObjects().isEmpty())
-        return 1;
-
-    if (options.isSet(grab)) {
-        // For looking at the screens without a display: wait for the pictures to load.
-        auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().first());
-        QTimer::singleShot(1500, window, [window, file = options.value(grab)] {
-            const bool saved = window->grabWindow().save(file);
+    quillmere::app::AppInstance instance(options);
+    if (const auto error = instance.start()) {
+        std::cerr << "quillmere: " << error->toStdString() << '\n';
+        return 2;
+    }
+    if (options.grab) {
+        instance.grabWhenSettled(*options.grab, [path = *options.grab](bool saved) {
+            if (!saved)
+                std::cerr << "quillmere: cannot write " << path.toStdString() << '\n';
             QCoreApplication::exit(saved ? 0 : 1);
         });
     }

@@ -2,6 +2,7 @@
 
 #include "CollectionSnapshot.h"
 
+#include "imaging/ExportFile.h"
 #include "imaging/FlattenedExport.h"
 #include "models/PictureFiles.h"
 #include "screens/CollectionActions.h"
@@ -9,8 +10,6 @@
 
 #include <QCoreApplication>
 #include <QFileInfo>
-#include <QImageWriter>
-#include <QSaveFile>
 #include <QImageWriter>
 #include <QSaveFile>
 
@@ -184,11 +183,8 @@ QSizeF parseDisplaySize(const QString& text)
 // The picture format for an output file, from its extension.
 QByteArray exportFormat(const QString& path)
 {
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    if (suffix == QLatin1String("png"))
-        return "png";
-    if (suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg"))
-        return "jpeg";
+    if (const auto format = ExportFile::formatFor(path))
+        return *format;
     fail(QStringLiteral("the output must end in .png or .jpg: ") + path);
 }
 
@@ -222,19 +218,8 @@ void exportDocument(ModelFileManager& store, const QStringList& arguments)
         fail(QStringLiteral("the picture of document %1 cannot be read").arg(*indexText));
     const QImage flattened = renderFlattened(*document, picture, QSizeF(picture.size()), display);
 
-    // Written to a temporary file and renamed, so a failure leaves no partial picture.
-    QSaveFile file(*output);
-    if (!file.open(QIODevice::WriteOnly))
-        fail(QStringLiteral("cannot write %1: %2").arg(*output, file.errorString()));
-    QImageWriter writer(&file, format);
-    if (format == "jpeg")
-        writer.setQuality(100);
-    if (!writer.write(format == "jpeg" ? flattened.convertToFormat(QImage::Format_RGB32) : flattened)) {
-        file.cancelWriting();
-        fail(QStringLiteral("cannot write %1: %2").arg(*output, writer.errorString()));
-    }
-    if (!file.commit())
-        fail(QStringLiteral("cannot write %1: %2").arg(*output, file.errorString()));
+    if (const auto error = ExportFile::write(flattened, *output, format))
+        fail(QStringLiteral("cannot write %1: %2").arg(*output, *error));
 }
 
 void renderDocument(ModelFileManager& store, const QStringList& arguments)

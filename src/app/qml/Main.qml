@@ -1,42 +1,51 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
+import Quillmere
 
+// The one window: the gallery, with the editing screens over it while a document is open.
 ApplicationWindow {
     id: window
-    width: 1024
-    height: 768
+
+    required property Application app
+
+    width: 1100
+    height: 800
+    minimumWidth: 360
+    minimumHeight: 480
     visible: true
-    title: qsTr("Your References")
-    color: backgroundPrimary
+    title: app.session ? qsTr("Quillmere") : qsTr("Your References")
+    color: Theme.backgroundPrimary
+    Material.theme: Material.Dark
+    Material.accent: Theme.buttonAccentColor
 
-    GridView {
-        id: grid
+    GalleryScreen {
         anchors.fill: parent
-        anchors.margins: 12
-        cellWidth: 220
-        cellHeight: 220
-        model: galleryModel
-        clip: true
+        app: window.app
+        visible: !window.app.session
+    }
 
-        delegate: Item {
-            width: grid.cellWidth
-            height: grid.cellHeight
-            Image {
-                anchors.fill: parent
-                anchors.margins: 6
-                source: pictureUrl
-                sourceSize: Qt.size(400, 400)
-                fillMode: Image.PreserveAspectCrop
-                asynchronous: true
-            }
+    Component {
+        id: editorC
+        TabBarScreen {
+            session: window.app.session
+            onCloseRequested: window.app.closeSession()
         }
     }
-
-    Label {
-        anchors.centerIn: parent
-        visible: grid.count === 0
-        text: qsTr("No references yet")
-        color: "#a0a0a8"
-        font.pixelSize: 20
+    Loader {
+        anchors.fill: parent
+        active: window.app.session !== null
+        sourceComponent: editorC
     }
+
+    MessageBanner {
+        anchors.horizontalCenter: parent.horizontalCenter
+        anchors.top: parent.top
+        anchors.topMargin: 64
+        text: window.app.message
+        onDismissed: window.app.clearMessage()
+    }
+
+    // Closing the window leaves the editing screens the way the close button does.
+    onClosing: app.closeSession()
 }

@@ -62,16 +62,21 @@ QImage RenderPipeline::processedImage()
     QImage upright = ImageProcessor::normalizedOrientation(m_document.image());
     if (upright.isNull())
         return upright;
-    const WorkingPicture working = WorkingPicture::from(std::move(upright));
-    if (working.pixels.empty())
-        return ImageProcessor::normalizedOrientation(m_document.image());
-    m_filters.setPictureSource(m_document.imagePath());
-
-    QImage rendered = toQImage(applyEffects(working.pixels));
-    if (rendered.isNull())
-        return {};
-    m_document.setCachedImage(CacheKey::reference, rendered);
+    QImage rendered = render(upright);
+    if (!rendered.isNull() && rendered.cacheKey() != upright.cacheKey())
+        m_document.setCachedImage(CacheKey::reference, rendered);
     return rendered;
+}
+
+QImage RenderPipeline::render(const QImage& upright)
+{
+    if (upright.isNull() || !isAnyImageEffectEnabled(m_document))
+        return upright;
+    const WorkingPicture working = WorkingPicture::from(upright);
+    if (working.pixels.empty())
+        return upright;
+    m_filters.setPictureSource(m_document.imagePath());
+    return toQImage(applyEffects(working.pixels));
 }
 
 Picture RenderPipeline::applyEffects(Picture w)

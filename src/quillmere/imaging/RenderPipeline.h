@@ -27,6 +27,10 @@ public:
     // picture cannot be read or the render fails.
     QImage processedImage();
 
+    // The chain of effects applied to `upright`, the stored picture already decoded, without
+    // the cache: for renders made from a copy of the settings away from the screens.
+    QImage render(const QImage& upright);
+
     // The artwork photo, black and white when the compare tool says so; nothing without one.
     std::optional<QImage> processedArtworkImage();
 

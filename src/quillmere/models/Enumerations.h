@@ -34,6 +34,34 @@ Q_ENUM_NS(PortraitSimplification3DModel)
 enum class PortraitSimplificationInteractionMode { orbit, editVertices };
 Q_ENUM_NS(PortraitSimplificationInteractionMode)
 
+// The five control groups of the editing screens, in tab order.
+enum class ControlsType { valuesAndShapes, portrait, composition, adjust, compare };
+Q_ENUM_NS(ControlsType)
+
+// The two kinds of button in the control row: one that opens into a capsule, one that acts
+// at once.
+enum class ControlType { expandable, toggle };
+Q_ENUM_NS(ControlType)
+
+// The tools' help topics, in the order of the help index. Stored by case name.
+enum class ToolHelpTopicID {
+    values,
+    outline,
+    shapeSimplification,
+    blur,
+    headSimplification,
+    headProportions,
+    grid,
+    phiGrid,
+    dynamicSymmetry,
+    harmonicArmature,
+    goldenRatio,
+    goldenTriangle,
+    crop,
+    compareArtwork,
+};
+Q_ENUM_NS(ToolHelpTopicID)
+
 // The two entries of a document's picture cache.
 enum class CacheKey { reference, artwork };
 Q_ENUM_NS(CacheKey)

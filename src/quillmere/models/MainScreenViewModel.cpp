@@ -351,6 +351,7 @@ void MainScreenViewModel::applyEffectSettingsChange()
         m_valuesModel->setHands(makeDefaultHands(image(), m_valuesModel->numberOfValues()));
     clearCachedImages();
     watchEffectSettings();
+    Q_EMIT effectSettingsChanged();
 }
 
 bool MainScreenViewModel::operator==(const MainScreenViewModel& o) const

@@ -119,6 +119,8 @@ public:
 
 Q_SIGNALS:
     void cachedImagesChanged();
+    // A setting that changes the processed pictures changed (after the cache was emptied).
+    void effectSettingsChanged();
 
 private:
     template <class Document, class F>

@@ -1,0 +1,36 @@
+#include "GuideLinesItem.h"
+
+#include "DocumentObserver.h"
+#include "guides/GuideLayer.h"
+
+#include <QPainter>
+
+namespace quillmere::app {
+
+GuideLinesItem::GuideLinesItem(QQuickItem* parent)
+    : QQuickPaintedItem(parent)
+    , m_observer(new DocumentObserver([this] { update(); }, this))
+{
+    setAntialiasing(true);
+}
+
+void GuideLinesItem::setDocument(MainScreenViewModel* document)
+{
+    if (m_document == document)
+        return;
+    m_document = document;
+    m_observer->observe(document);
+    update();
+    Q_EMIT documentChanged();
+}
+
+void GuideLinesItem::paint(QPainter* painter)
+{
+    if (!m_document || width() <= 0 || height() <= 0)
+        return;
+    painter->setRenderHint(QPainter::Antialiasing);
+    const QSizeF size(width(), height());
+    drawGuideLayer(*painter, *m_document, size, size);
+}
+
+} // namespace quillmere::app

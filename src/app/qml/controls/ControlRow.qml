@@ -1,0 +1,103 @@
+import QtQuick
+import Quillmere
+
+// The row of tool buttons under the picture. It scrolls sideways and rests with one button
+// in the middle: that one is the selected control. Tapping an expandable button opens it
+// and scrolls it to the middle; any drag closes it. ControlRowModel decides.
+Flickable {
+    id: row
+
+    required property MainScreenController controller
+    property int openIndex: -1
+    readonly property real margin: Math.max(width * 0.5 - 25, 0)
+
+    contentWidth: margin * 2 + cells.width
+    contentHeight: height
+    flickableDirection: Flickable.HorizontalFlick
+    boundsBehavior: Flickable.DragOverBounds
+    maximumFlickVelocity: 1500
+    clip: false
+    objectName: "controlRow"
+
+    ControlRowModel {
+        id: rowModel
+        count: row.controller.controls.length
+        onSelectionChanged: (index) => row.controller.selectedIndex = index
+        onTick: Haptics.impact("medium")
+    }
+
+    function centre(index) {
+        rowModel.setHapticFeedbackEnabled(false)
+        row.openIndex = row.openIndex === index ? -1 : index
+        centring.index = index
+        centring.restart()
+    }
+
+    onContentXChanged: rowModel.didScroll(contentX)
+    onMovementStarted: openIndex = -1
+    onMovementEnded: snap.go(rowModel.restingOffset(contentX))
+    Component.onCompleted: {
+        row.controller.selectedIndex = rowModel.restoredSelection()
+        rowModel.didScroll(contentX)
+    }
+
+    NumberAnimation {
+        id: snap
+        target: row
+        property: "contentX"
+        duration: 250
+        easing.type: Easing.OutQuad
+        function go(x) { snap.to = x; snap.restart() }
+    }
+    Timer {
+        id: centring
+        property int index: -1
+        interval: 100
+        onTriggered: {
+            snap.go(rowModel.offsetOfCell(index))
+            rowModel.setHapticFeedbackEnabled(true)
+        }
+    }
+
+    Row {
+        id: cells
+        x: row.margin
+        height: row.height
+        spacing: 20
+
+        Repeater {
+            model: row.controller.controls
+            delegate: Item {
+                id: cell
+                required property ControlEntry modelData
+                required property int index
+                width: loader.item ? loader.item.width : 50
+                height: 50
+                anchors.verticalCenter: parent ? parent.verticalCenter : undefined
+                objectName: "control_" + modelData.name
+
+                onXChanged: rowModel.setCellFrame(index, x, width, height)
+                onWidthChanged: rowModel.setCellFrame(index, x, width, height)
+                Component.onCompleted: rowModel.setCellFrame(index, x, width, height)
+
+                Loader {
+                    id: loader
+                    sourceComponent: cell.modelData.expandable ? expandableC : toggleC
+                }
+                Component {
+                    id: expandableC
+                    ExpandableButton {
+                        entry: cell.modelData
+                        expanded: row.openIndex === cell.index
+                        capsuleWidth: Math.min(row.width - 50, 300)
+                        onToggled: row.centre(cell.index)
+                    }
+                }
+                Component {
+                    id: toggleC
+                    ToggleButton { entry: cell.modelData }
+                }
+            }
+        }
+    }
+}

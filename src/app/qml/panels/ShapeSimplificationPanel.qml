@@ -1,0 +1,18 @@
+import QtQuick
+import QtQuick.Controls
+import Quillmere
+
+// The settings of one tool, shown in the bottom sheet.
+Column {
+    id: panel
+
+    required property EditorSession session
+    required property MainScreenController controller
+
+    spacing: 12
+
+    Label {
+        text: qsTr("These settings are not available yet.")
+        color: "#a0a0a8"
+    }
+}

@@ -1,0 +1,136 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Dialogs
+import QtQuick.Layouts
+import QtQuick.Controls.Material
+import Quillmere
+
+// The first screen: every reference as a masonry of thumbnails behind a tile that adds one.
+Rectangle {
+    id: screen
+
+    required property Application app
+    property int pendingDelete: -1
+
+    color: Theme.backgroundPrimary
+    objectName: "galleryScreen"
+
+    // Reloaded whenever the gallery comes on screen.
+    onVisibleChanged: if (visible) { app.gallery.reload(); app.checkWhatsNew() }
+    Component.onCompleted: app.checkWhatsNew()
+
+    RowLayout {
+        id: bar
+        anchors { left: parent.left; right: parent.right; top: parent.top; margins: 12 }
+        Label {
+            text: qsTr("Your References")
+            font.pixelSize: 30
+            font.bold: true
+            color: "white"
+            Layout.fillWidth: true
+            Layout.leftMargin: 8
+        }
+        BarButton {
+            symbol: "gear"
+            tip: qsTr("Settings")
+            // The settings screen comes later.
+            enabled: false
+        }
+    }
+
+    Flickable {
+        id: flick
+        anchors { left: parent.left; right: parent.right; top: bar.bottom; bottom: parent.bottom }
+        contentWidth: width
+        contentHeight: masonry.implicitHeight + 40
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+
+        Masonry {
+            id: masonry
+            x: 20
+            y: 20
+            width: flick.width - 40
+            columns: screen.width >= 700 ? 3 : 2
+            spacing: 20
+
+            AddTile { onActivated: picker.open() }
+            Repeater {
+                model: screen.app.gallery
+                delegate: GalleryTile {
+                    onTapped: screen.app.openStored(index)
+                    onLongPressed: {
+                        Haptics.impact("medium")
+                        screen.pendingDelete = index
+                        deleteDialog.open()
+                    }
+                }
+            }
+        }
+    }
+
+    Label {
+        anchors.centerIn: parent
+        visible: screen.app.gallery.count === 0
+        text: qsTr("Add a reference photo with +, drop one here, or paste one (Ctrl+V).")
+        color: "#a0a0a8"
+        font.pixelSize: 16
+    }
+
+    DropArea {
+        anchors.fill: parent
+        keys: ["text/uri-list"]
+        onDropped: (drop) => {
+            if (drop.hasUrls && drop.urls.length > 0)
+                screen.app.openFile(drop.urls[0])
+        }
+    }
+
+    FileDialog {
+        id: picker
+        title: qsTr("Choose a Reference Picture")
+        nameFilters: [qsTr("Pictures (*.jpg *.jpeg *.png *.webp *.tif *.tiff *.bmp *.gif *.heic)")]
+        onAccepted: screen.app.openFile(selectedFile)
+    }
+
+    Dialog {
+        id: deleteDialog
+        title: qsTr("Are you sure you want to delete this item?")
+        anchors.centerIn: parent
+        modal: true
+        objectName: "deleteDialog"
+        footer: DialogButtonBox {
+            Button {
+                text: qsTr("Delete")
+                objectName: "deleteButton"
+                DialogButtonBox.buttonRole: DialogButtonBox.DestructiveRole
+                Material.foreground: "#ff6b6b"
+            }
+            Button {
+                text: qsTr("Cancel")
+                DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+            }
+            onClicked: (button) => {
+                if (button.DialogButtonBox.buttonRole === DialogButtonBox.DestructiveRole) {
+                    screen.app.deleteStored(screen.pendingDelete)
+                    Haptics.notifySuccess()
+                }
+                deleteDialog.close()
+            }
+        }
+        onClosed: screen.pendingDelete = -1
+    }
+
+    Shortcut {
+        sequences: [StandardKey.Open]
+        enabled: screen.visible
+        onActivated: picker.open()
+    }
+    Shortcut {
+        sequences: [StandardKey.Paste]
+        enabled: screen.visible
+        onActivated: screen.app.paste()
+    }
+}

@@ -1,0 +1,76 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Quillmere
+
+// The editing screens: five tabs on one document, the tab bar at the bottom on every width.
+Rectangle {
+    id: shell
+
+    required property EditorSession session
+    signal closeRequested()
+
+    color: Theme.backgroundPrimary
+    objectName: "tabBarScreen"
+    Material.accent: Theme.buttonAccentColor
+
+    StackLayout {
+        id: tabs
+        anchors { left: parent.left; right: parent.right; top: parent.top; bottom: bar.top }
+        currentIndex: shell.session.currentTab
+
+        Repeater {
+            model: [Quill.valuesAndShapes, Quill.portrait, Quill.composition, Quill.adjust, Quill.compare]
+            delegate: MainScreen {
+                required property int modelData
+                required property int index
+                session: shell.session
+                controlsType: modelData
+                current: tabs.currentIndex === index
+                onCloseRequested: shell.closeRequested()
+            }
+        }
+    }
+
+    TabBar {
+        id: bar
+        anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
+        currentIndex: shell.session.currentTab
+        onCurrentIndexChanged: shell.session.currentTab = currentIndex
+        background: Rectangle { color: Theme.backgroundPrimary }
+
+        Repeater {
+            model: [
+                { label: qsTr("Values"), symbol: "circle.lefthalf.filled.righthalf.striped.horizontal.inverse" },
+                { label: qsTr("Portrait"), symbol: "person" },
+                { label: qsTr("Composition"), symbol: "squareshape.split.3x3" },
+                { label: qsTr("Adjust"), symbol: "slider.horizontal.3" },
+                { label: qsTr("Compare"), symbol: "square.on.square.intersection.dashed" }
+            ]
+            delegate: TabButton {
+                id: tab
+                required property var modelData
+                required property int index
+                objectName: "tab" + index
+                implicitHeight: 58
+                contentItem: Column {
+                    spacing: 2
+                    SymbolIcon {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        symbol: tab.modelData.symbol
+                        size: 24
+                        color: tab.checked ? Theme.buttonAccentColor : "#9a9aa2"
+                    }
+                    Label {
+                        anchors.horizontalCenter: parent.horizontalCenter
+                        text: tab.modelData.label
+                        font.pixelSize: 11
+                        color: tab.checked ? Theme.buttonAccentColor : "#9a9aa2"
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,48 @@
+#include "imaging/SnapshotRenderer.h"
+
+#include "imaging/RenderPipeline.h"
+#include "models/MainScreenViewModel.h"
+#include "models/PictureFiles.h"
+
+namespace quillmere {
+
+SnapshotRenderer::SnapshotRenderer(AppFolders folders)
+    : m_folders(std::move(folders))
+{
+    m_processor.setMaskFolder(MaskCache::folderIn(m_folders));
+}
+
+const QImage& SnapshotRenderer::uprightPicture(const QString& path)
+{
+    // Stored pictures are never rewritten under the same name, so the name is the key.
+    if (path != m_picturePath) {
+        m_picture = ImageProcessor::normalizedOrientation(PictureFiles::read(path));
+        m_picturePath = path;
+    }
+    return m_picture;
+}
+
+QImage SnapshotRenderer::render(const Json& settings)
+{
+    std::shared_ptr<MainScreenViewModel> copy;
+    try {
+        copy = MainScreenViewModel::fromJson(settings, m_folders);
+    } catch (const DecodeError&) {
+        return {};
+    }
+    const auto path = copy->imagePath();
+    if (!path)
+        return {};
+    return RenderPipeline(*copy, m_processor).render(uprightPicture(*path));
+}
+
+bool SnapshotRenderer::removesBackground(const Json& settings)
+{
+    const auto model = settings.find("backgroundRemovalModel");
+    if (model == settings.end() || !model->is_object())
+        return false;
+    const auto flag = model->find("isRemoveBackgroundEnabled");
+    return flag != model->end() && flag->is_boolean() && flag->get<bool>();
+}
+
+} // namespace quillmere
