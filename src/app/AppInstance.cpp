@@ -5,8 +5,12 @@
 #include "models/PictureFiles.h"
 
 #include <QElapsedTimer>
+#include <QQuickStyle>
+#include <QtQml/QQmlExtensionPlugin>
 #include <QFileInfo>
 #include <QTimer>
+
+Q_IMPORT_QML_PLUGIN(QuillmerePlugin)
 
 namespace quillmere::app {
 
@@ -39,6 +43,13 @@ std::optional<QString> AppInstance::start()
     if (m_options.file && PictureFiles::read(*m_options.file).isNull())
         return QStringLiteral("not a picture Quillmere can open: ") + *m_options.file;
 
+    // Dark whatever the system says.
+    qputenv("QT_QUICK_CONTROLS_MATERIAL_THEME", "Dark");
+    static const bool styled = [] {
+        QQuickStyle::setStyle(QStringLiteral("Material"));
+        return true;
+    }();
+    (void)styled;
     Symbols::loadFont();
     m_engine.addImageProvider(QStringLiteral("pictures"), new PictureProvider);
     m_engine.addImportPath(QStringLiteral("qrc:/qt/qml"));

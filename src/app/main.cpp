@@ -4,19 +4,13 @@
 #include "models/AppIdentity.h"
 
 #include <QGuiApplication>
-#include <QQuickStyle>
-#include <QtQml/QQmlExtensionPlugin>
 
 #include <algorithm>
 #include <iostream>
 #include <string_view>
 
-Q_IMPORT_QML_PLUGIN(QuillmerePlugin)
-
 int main(int argc, char** argv)
 {
-    // Dark whatever the system says.
-    qputenv("QT_QUICK_CONTROLS_MATERIAL_THEME", "Dark");
     // A grab needs no display: without one, draw off screen.
     const bool grabbing = std::any_of(argv, argv + argc, [](const char* a) { return std::string_view(a) == "--grab"; });
     if (grabbing && qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
@@ -26,7 +20,6 @@ int main(int argc, char** argv)
     }
     QGuiApplication app(argc, argv);
     quillmere::setApplicationIdentity();
-    QQuickStyle::setStyle(QStringLiteral("Material"));
 
     QStringList arguments = app.arguments();
     arguments.removeFirst();

@@ -124,8 +124,7 @@ Item {
         modal: true
         title: controller.helpTitle
         standardButtons: Dialog.Ok
-        Label {
-            width: helpDialog.width - helpDialog.leftPadding - helpDialog.rightPadding
+        contentItem: Label {
             text: controller.helpSubtitle
             wrapMode: Text.Wrap
             color: "white"
