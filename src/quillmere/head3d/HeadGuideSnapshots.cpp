@@ -1,18 +1,18 @@
 #include "head3d/HeadGuideSnapshots.h"
 
+#include "head3d/PortraitProportionsSceneView.h"
+#include "head3d/SimplifiedPortraitSceneView.h"
+
 namespace quillmere::HeadGuideSnapshots {
 
-// The head scenes and their renderer are not part of the program yet, so there is nothing
-// to draw; the export leaves the layer empty.
-
-std::optional<QImage> headSimplification(const PortraitSimplificationModel&, QSize)
+std::optional<QImage> headSimplification(const PortraitSimplificationModel& model, QSize size)
 {
-    return std::nullopt;
+    return head3d::SimplifiedPortraitSceneView::render(model, size);
 }
 
-std::optional<QImage> headProportions(const PortraitProportionsModel&, QSize)
+std::optional<QImage> headProportions(const PortraitProportionsModel& model, QSize size)
 {
-    return std::nullopt;
+    return head3d::PortraitProportionsSceneView::render(model, size);
 }
 
 } // namespace quillmere::HeadGuideSnapshots
