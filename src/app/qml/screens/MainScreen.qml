@@ -117,18 +117,10 @@ Item {
         active: screen.current
     }
 
-    Dialog {
+    HelpPopup {
         id: helpDialog
-        anchors.centerIn: parent
-        width: Math.min(420, screen.width - 40)
-        modal: true
         title: controller.helpTitle
-        standardButtons: Dialog.Ok
-        contentItem: Label {
-            text: controller.helpSubtitle
-            wrapMode: Text.Wrap
-            color: "white"
-        }
+        text: controller.helpSubtitle
         onClosed: controller.markHelpRead()
     }
 

@@ -2,7 +2,6 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
-import QtQuick.Layouts
 import Quillmere
 
 // The editing screens: five tabs on one document, the tab bar at the bottom on every width.
@@ -16,19 +15,21 @@ Rectangle {
     objectName: "tabBarScreen"
     Material.accent: Theme.buttonAccentColor
 
-    StackLayout {
+    // All five tabs are built at once and kept; only the current one shows.
+    Item {
         id: tabs
         anchors { left: parent.left; right: parent.right; top: parent.top; bottom: bar.top }
-        currentIndex: shell.session.currentTab
 
         Repeater {
             model: [Quill.valuesAndShapes, Quill.portrait, Quill.composition, Quill.adjust, Quill.compare]
             delegate: MainScreen {
                 required property int modelData
                 required property int index
+                anchors.fill: parent
                 session: shell.session
                 controlsType: modelData
-                current: tabs.currentIndex === index
+                current: shell.session.currentTab === index
+                visible: current
                 onCloseRequested: shell.closeRequested()
             }
         }
