@@ -1,6 +1,5 @@
-#include "head3d/HeadScene.h"
-#include "head3d/SceneAssets.h"
-#include "head3d/SoftwareRenderer.h"
+#include "head3d/PortraitProportionsSceneView.h"
+#include "head3d/SimplifiedPortraitSceneView.h"
 
 #include <gtest/gtest.h>
 
@@ -23,41 +22,66 @@ constexpr Angle fiveAngles[] = {
     {"front", 0, 0}, {"three-quarter", 0.75f, 0}, {"profile", 1.5708f, 0}, {"below", 0.5f, 0.6f}, {"above", -0.5f, -0.6f},
 };
 
-QImage renderAt(HeadScene& scene, const Angle& angle, QSize size, const RenderOptions& options)
+template <class Model>
+void pose(Model& model, const Angle& angle)
 {
-    scene.rig.yaw->orientation = glm::angleAxis(angle.yaw, glm::vec3(0, 1, 0));
-    scene.rig.pitch->orientation = glm::angleAxis(angle.pitch, glm::vec3(1, 0, 0));
-    return SoftwareRenderer::render(scene.root, scene.cameraNode, size, options);
+    model.setYaw(toSCNVector4(glm::angleAxis(angle.yaw, glm::vec3(0, 1, 0))));
+    model.setPitch(toSCNVector4(glm::angleAxis(angle.pitch, glm::vec3(1, 0, 0))));
+}
+
+// With QUILLMERE_HEAD_VIEWS set, the renders are written there (on grey) for looking at.
+void keep(const QImage& image, const QString& name, QImage& sheet, int column)
+{
+    const QString out = qEnvironmentVariable("QUILLMERE_HEAD_VIEWS");
+    if (out.isEmpty())
+        return;
+    QDir().mkpath(out);
+    QImage shown(image.size(), QImage::Format_ARGB32);
+    shown.fill(QColor(120, 140, 160));
+    QPainter(&shown).drawImage(0, 0, image);
+    shown.save(QStringLiteral("%1/%2.png").arg(out, name));
+    QPainter(&sheet).drawImage(QRect(300 * column, 0, 300, 400), shown);
+}
+
+void saveSheet(const QImage& sheet, const QString& name)
+{
+    if (const QString out = qEnvironmentVariable("QUILLMERE_HEAD_VIEWS"); !out.isEmpty())
+        sheet.save(QStringLiteral("%1/sheet-%2.png").arg(out, name));
 }
 
 } // namespace
 
 TEST(HeadRender, FiveAnglesOfEveryHead)
 {
-    const QString out = qEnvironmentVariable("QUILLMERE_HEAD_VIEWS");
-    for (const char* name : {SceneAssets::simpleHeadScene, SceneAssets::detailedHeadScene, SceneAssets::proportionsScene}) {
-        auto scene = HeadScene::build(QString::fromLatin1(name), 30, 1000);
-        ASSERT_TRUE(scene) << name;
-        RenderOptions options;
-        options.outline = OutlineSettings{};
-        options.outline->colour = {0.1f, 0.1f, 0.1f, 1};
+    for (auto head : {PortraitSimplification3DModel::simple, PortraitSimplification3DModel::detailed}) {
+        const QString name = head == PortraitSimplification3DModel::simple ? QStringLiteral("simple") : QStringLiteral("detailed");
         QImage sheet(5 * 300, 400, QImage::Format_ARGB32);
-        sheet.fill(QColor(120, 140, 160));
         int column = 0;
         for (const auto& angle : fiveAngles) {
-            const QImage image = renderAt(*scene, angle, QSize(600, 800), options);
-            ASSERT_FALSE(image.isNull());
-            EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0) << "background stays transparent";
-            if (!out.isEmpty()) {
-                QDir().mkpath(out);
-                QImage shown(image.size(), QImage::Format_ARGB32);
-                shown.fill(QColor(120, 140, 160));
-                QPainter(&shown).drawImage(0, 0, image);
-                QPainter(&sheet).drawImage(QRect(300 * column++, 0, 300, 400), shown);
-                shown.save(QStringLiteral("%1/%2-%3.png").arg(out, QString::fromLatin1(name).section('/', -1).section('.', 0, 0), QString::fromLatin1(angle.name)));
-            }
+            PortraitSimplificationModel model;
+            model.setModel(head);
+            model.setTextureOpacity(1);
+            model.setLightIntensity(1000);
+            model.setOutlineColor(Colour{0.1, 0.1, 0.1, 1});
+            pose(model, angle);
+            const auto image = SimplifiedPortraitSceneView::render(model, QSize(600, 800), 2);
+            ASSERT_TRUE(image);
+            EXPECT_EQ(qAlpha(image->pixel(0, 0)), 0) << "background stays transparent";
+            EXPECT_GT(qAlpha(image->pixel(300, 400)), 200) << "the head is in the middle";
+            keep(*image, name + QLatin1Char('-') + QLatin1String(angle.name), sheet, column++);
         }
-        if (!out.isEmpty())
-            sheet.save(QStringLiteral("%1/sheet-%2.png").arg(out, QString::fromLatin1(name).section('/', -1).section('.', 0, 0)));
+        saveSheet(sheet, name);
     }
+    QImage sheet(5 * 300, 400, QImage::Format_ARGB32);
+    int column = 0;
+    for (const auto& angle : fiveAngles) {
+        PortraitProportionsModel model;
+        model.setColor(Colour{0.1, 0.1, 0.1, 1});
+        pose(model, angle);
+        const auto image = PortraitProportionsSceneView::render(model, QSize(600, 800), 2);
+        ASSERT_TRUE(image);
+        EXPECT_EQ(qAlpha(image->pixel(0, 0)), 0);
+        keep(*image, QStringLiteral("proportions-") + QLatin1String(angle.name), sheet, column++);
+    }
+    saveSheet(sheet, QStringLiteral("proportions"));
 }
