@@ -151,12 +151,13 @@ def build_head(detailed):
     centre = tuple(sum(p[k] for p in top) / cols for k in range(3))
     for c in range(cols):
         c2 = (c + 1) % cols
-        mesh.facet([centre, top[c2], top[c]], [("crown",), (0, c2), (0, c)])
+        mesh.facet([centre, top[c], top[c2]], [("crown",), (0, c), (0, c2)])
     # The sides: quads between rings, counter-clockwise seen from outside.
     for r in range(rows - 1):
         for c in range(cols):
             c2 = (c + 1) % cols
-            # Going round from the front towards +x turns clockwise seen from above.
+            # Down the head then round from the front towards +x: counter-clockwise seen
+            # from outside, whatever the shape.
             quad = [grid[r][c], grid[r + 1][c], grid[r + 1][c2], grid[r][c2]]
             keys = [(r, c), (r + 1, c), (r + 1, c2), (r, c2)]
             mesh.facet(quad, keys)
@@ -165,28 +166,8 @@ def build_head(detailed):
     centre = tuple(sum(p[k] for p in bottom) / cols for k in range(3))
     for c in range(cols):
         c2 = (c + 1) % cols
-        mesh.facet([centre, bottom[c], bottom[c2]], [("neck",), (rows - 1, c), (rows - 1, c2)])
-    fix_winding(mesh)
+        mesh.facet([centre, bottom[c2], bottom[c]], [("neck",), (rows - 1, c2), (rows - 1, c)])
     return mesh, grid, step
-
-
-def fix_winding(mesh):
-    # Front faces are counter-clockwise seen from outside; the head is star-shaped about a
-    # point inside, so a facet whose normal points at that point is turned round.
-    inside = (0.0, -0.5, -0.5)
-    p, n, idx = mesh.positions, mesh.normals, mesh.indices
-    for t in range(0, len(idx), 3):
-        a, b, c = idx[t], idx[t + 1], idx[t + 2]
-        normal = cross(sub(p[b], p[a]), sub(p[c], p[a]))
-        if dot(normal, sub(p[a], inside)) < 0:
-            idx[t + 1], idx[t + 2] = c, b
-    # Normals follow their facet.
-    for t in range(0, len(idx), 3):
-        a, b, c = idx[t], idx[t + 1], idx[t + 2]
-        normal = cross(sub(p[b], p[a]), sub(p[c], p[a]))
-        length = math.sqrt(dot(normal, normal)) or 1
-        for v in (a, b, c):
-            n[v] = tuple(x / length for x in normal)
 
 
 def landmark_pairs(mesh, grid, step, wanted):
