@@ -9,6 +9,7 @@
 //   build-imaging/bench/quillmere_render_pipeline_bench
 
 #include "BenchPictures.h"
+#include "OpenCvReference.h"
 
 #include "models/DefaultHands.h"
 #include "models/MainScreenViewModel.h"
@@ -17,8 +18,6 @@
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
-#include <opencv2/imgcodecs.hpp>
-#include <opencv2/ximgproc/edge_filter.hpp>
 
 #include <fstream>
 #include <string>
@@ -106,42 +105,12 @@ void Ours(benchmark::State& state)
 // outline, the selected step painted over it.
 cv::Mat openCvChain(const std::string& path, const HandList& hands, bool shapes)
 {
-    cv::Mat bgr = cv::imread(path, cv::IMREAD_COLOR);
-    cv::Mat rgba;
-    cv::cvtColor(bgr, rgba, cv::COLOR_BGR2RGBA);
+    cv::Mat bgr = bench::decodedBgr(path);
+    cv::Mat rgba = bench::rgbaFrom(bgr);
     bgr.release();
     if (shapes)
-        cv::ximgproc::dtFilter(rgba, rgba, rgba, 30, 0.3 * 255, cv::ximgproc::DTF_RF, 3);
-    cv::GaussianBlur(rgba, rgba, cv::Size(0, 0), 5, 5, cv::BORDER_REPLICATE);
-    cv::Mat grey;
-    cv::cvtColor(rgba, grey, cv::COLOR_RGBA2GRAY);
-    rgba.release();
-    cv::Mat stepOf(1, 256, CV_8U), greyOf(1, 256, CV_8U);
-    for (int luma = 0; luma < 256; ++luma) {
-        int nearest = 0;
-        for (int i = 1; i < hands.size(); ++i)
-            if (std::abs(hands[i].updatedInput - luma / 255.0) < std::abs(hands[nearest].updatedInput - luma / 255.0))
-                nearest = i;
-        stepOf.at<uchar>(luma) = uchar(nearest);
-        greyOf.at<uchar>(luma) = uchar(hands[nearest].isSelected ? 255 * 0.2 : hands[nearest].output * 255);
-    }
-    cv::Mat steps, values;
-    cv::LUT(grey, stepOf, steps);
-    cv::LUT(grey, greyOf, values);
-    grey.release();
-    cv::Mat gx, gy, magnitude, edges;
-    cv::Sobel(values, gx, CV_32F, 1, 0, 3, 1, 0, cv::BORDER_REPLICATE);
-    cv::Sobel(values, gy, CV_32F, 0, 1, 3, 1, 0, cv::BORDER_REPLICATE);
-    cv::magnitude(gx, gy, magnitude);
-    gx.release();
-    gy.release();
-    magnitude.convertTo(edges, CV_8U, 10.0 / 4);
-    magnitude.release();
-    cv::dilate(edges, edges, cv::getStructuringElement(cv::MORPH_ELLIPSE, cv::Size(5, 5)));
-    cv::Mat result;
-    cv::cvtColor(edges, result, cv::COLOR_GRAY2RGBA);
-    result.setTo(cv::Scalar(255, 51, 26, 255), steps == selectedStep);
-    return result;
+        bench::simplifyShapes(rgba);
+    return bench::outline(std::move(rgba), hands, selectedStep);
 }
 
 void OpenCV_chain(benchmark::State& state)
