@@ -25,6 +25,7 @@ AppInstance::~AppInstance()
     const auto roots = m_engine.rootObjects();
     for (QObject* root : roots)
         delete root;
+    ProcessedPicture::waitForWorkers();
 }
 
 std::optional<QString> AppInstance::start()

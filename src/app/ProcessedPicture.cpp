@@ -60,6 +60,11 @@ ProcessedPicture::ProcessedPicture(MainScreenViewModel& document, QObject* paren
 
 ProcessedPicture::~ProcessedPicture() = default;
 
+void ProcessedPicture::waitForWorkers()
+{
+    renderPool().waitForDone();
+}
+
 void ProcessedPicture::refresh()
 {
     const bool effects = m_document.isAnyImageEffectEnabled();

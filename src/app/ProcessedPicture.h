@@ -39,6 +39,10 @@ public:
     // Asks for the picture of the settings as they are now, unless it is already cached.
     void refresh();
 
+    // Waits for the picture being made, if any, so none is still running when the
+    // program ends (its result then goes nowhere).
+    static void waitForWorkers();
+
 Q_SIGNALS:
     void imageChanged();
     void busyChanged();

@@ -21,13 +21,13 @@ Rectangle {
         anchors { left: parent.left; right: parent.right; top: parent.top; bottom: bar.top }
 
         Repeater {
-            model: [Quill.valuesAndShapes, Quill.portrait, Quill.composition, Quill.adjust, Quill.compare]
+            // The control groups in tab order: values and shapes, portrait, composition, adjust, compare.
+            model: 5
             delegate: MainScreen {
-                required property int modelData
                 required property int index
                 anchors.fill: parent
                 session: shell.session
-                controlsType: modelData
+                controlsType: index
                 current: shell.session.currentTab === index
                 visible: current
                 onCloseRequested: shell.closeRequested()
