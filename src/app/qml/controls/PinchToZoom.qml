@@ -3,9 +3,12 @@ import Quillmere
 
 // Zoom and pan of what it holds: pinch about the fingers, drag to pan, double tap to spring
 // back; Ctrl + wheel (or a trackpad pinch) zooms about the pointer and a double click
-// resets. Only while `enabled`; the rules are the ZoomController's.
+// resets. Only while `zoomEnabled` (the content keeps taking the pointer otherwise); the
+// rules are the ZoomController's.
 Item {
     id: wrapper
+
+    property bool zoomEnabled: true
 
     property alias model: zoom.model
     default property alias content: zoomed.data
@@ -31,22 +34,22 @@ Item {
 
     PinchHandler {
         target: null
-        enabled: wrapper.enabled
+        enabled: wrapper.zoomEnabled
         onActiveChanged: if (active) zoom.pinchBegan(wrapper.mapToItem(zoomed, centroid.position))
         onActiveScaleChanged: if (active) zoom.pinchChanged(activeScale, Qt.size(zoomed.width, zoomed.height))
     }
     DragHandler {
         target: null
-        enabled: wrapper.enabled
+        enabled: wrapper.zoomEnabled
         onActiveChanged: if (active) zoom.panBegan()
         onTranslationChanged: if (active) zoom.panChanged(Qt.size(translation.x, translation.y))
     }
     TapHandler {
-        enabled: wrapper.enabled
+        enabled: wrapper.zoomEnabled
         onDoubleTapped: zoom.reset()
     }
     WheelHandler {
-        enabled: wrapper.enabled
+        enabled: wrapper.zoomEnabled
         acceptedModifiers: Qt.ControlModifier
         target: null
         onWheel: (event) => zoom.wheelZoom(event.angleDelta.y, wrapper.mapToItem(zoomed, point.position),

@@ -23,7 +23,7 @@ Item {
         id: zoom
         anchors.fill: parent
         model: area.document.globalPinchToZoomModel
-        enabled: !area.controller.interactiveModeActive
+        zoomEnabled: !area.controller.interactiveModeActive
 
         Item {
             id: frame
@@ -61,14 +61,19 @@ Item {
                 anchors.fill: parent
                 visible: area.controller.anyEffectEnabled
                 document: area.document
+                showsDynamicSymmetryLines: armatureLines.drawnGuide !== "dynamicSymmetry"
+                showsHarmonicArmatureLines: armatureLines.drawnGuide !== "harmonicArmature"
+                showsGoldenSpiral: !goldenSpiral.drawsSpiral
             }
             ArmatureLinesOverlay {
+                id: armatureLines
                 anchors.fill: parent
                 visible: area.controller.anyEffectEnabled
                 session: area.session
                 controller: area.controller
             }
             GoldenSpiralOverlay {
+                id: goldenSpiral
                 anchors.fill: parent
                 visible: area.controller.anyEffectEnabled
                 session: area.session
