@@ -24,13 +24,22 @@ void GuideLinesItem::setDocument(MainScreenViewModel* document)
     Q_EMIT documentChanged();
 }
 
+void GuideLinesItem::setPart(bool& part, bool shows)
+{
+    if (part == shows)
+        return;
+    part = shows;
+    update();
+    Q_EMIT partsChanged();
+}
+
 void GuideLinesItem::paint(QPainter* painter)
 {
     if (!m_document || width() <= 0 || height() <= 0)
         return;
     painter->setRenderHint(QPainter::Antialiasing);
     const QSizeF size(width(), height());
-    drawGuideLayer(*painter, *m_document, size, size);
+    drawGuideLayer(*painter, *m_document, size, size, m_parts);
 }
 
 } // namespace quillmere::app

@@ -62,6 +62,11 @@ const std::map<QString, Glyph>& table()
         {QStringLiteral("arrow.left.and.right"), {0xe8d4}},         // swap_horiz
         {QStringLiteral("arrow.up.and.down"), {0xe8d5}},            // swap_vert
         {QStringLiteral("arrow.counterclockwise"), {0xe419}},       // rotate_left
+        // the handles of added armature lines
+        {QStringLiteral("chevron.left"), {0xe5cb}},
+        {QStringLiteral("chevron.right"), {0xe5cc}},
+        {QStringLiteral("chevron.up"), {0xe5ce}},   // expand_less
+        {QStringLiteral("chevron.down"), {0xe5cf}}, // expand_more
     };
     return glyphs;
 }

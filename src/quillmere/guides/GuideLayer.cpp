@@ -58,16 +58,20 @@ double guideLineWidth(QSizeF output, QSizeF reference)
     return std::max(1.0, std::min(output.height() / reference.height(), output.width() / reference.width()));
 }
 
-void drawGuideLayer(QPainter& painter, const MainScreenViewModel& document, QSizeF output, QSizeF reference)
+void drawGuideLayer(QPainter& painter, const MainScreenViewModel& document, QSizeF output, QSizeF reference,
+                    GuideLayerParts parts)
 {
     const double width = guideLineWidth(output, reference);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     for (const PathAndColor& guide : guidePathsAndColors(document, QRectF(QPointF(0, 0), output)))
         painter.strokePath(guide.path.toPainterPath(), guidePen(guide.color, width));
-    drawAddedLines(painter, *document.dynamicSymmetryModel(), output, reference, width);
-    drawAddedLines(painter, *document.armatureHarmonicModel(), output, reference, width);
-    drawExportedGoldenSpiral(painter, *document.goldenSpiralModel(), output, reference, goldenSpiralPicture());
+    if (parts.dynamicSymmetryAddedLines)
+        drawAddedLines(painter, *document.dynamicSymmetryModel(), output, reference, width);
+    if (parts.harmonicArmatureAddedLines)
+        drawAddedLines(painter, *document.armatureHarmonicModel(), output, reference, width);
+    if (parts.goldenSpiral)
+        drawExportedGoldenSpiral(painter, *document.goldenSpiralModel(), output, reference, goldenSpiralPicture());
     painter.restore();
 }
 

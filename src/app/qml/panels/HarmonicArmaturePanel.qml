@@ -2,17 +2,76 @@ import QtQuick
 import QtQuick.Controls
 import Quillmere
 
-// The settings of one tool, shown in the bottom sheet.
+// The harmonic armature's settings: the added vertical and horizontal lines (dragged into
+// place on the picture while these settings are open), the armature's colour and the added
+// lines' colour.
 Column {
     id: panel
 
     required property EditorSession session
     required property MainScreenController controller
+    readonly property ArmatureModel armature: session.document.armatureHarmonicModel
 
-    spacing: 12
+    spacing: 20
 
-    Label {
-        text: qsTr("These settings are not available yet.")
-        color: "#a0a0a8"
+    component LabelledRow: Item {
+        property alias text: label.text
+        width: parent ? parent.width : 0
+        height: 36
+        Label {
+            id: label
+            anchors { left: parent.left; verticalCenter: parent.verticalCenter }
+            color: "white"
+            font.pixelSize: 15
+        }
+    }
+    component Divider: Rectangle {
+        width: parent ? parent.width : 0
+        height: 1
+        color: "#3a3a42"
+    }
+
+    LabelledRow {
+        text: qsTr("Vertical Lines")
+        GridStepper {
+            objectName: "harmonicArmatureVerticalStepper"
+            anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+            document: panel.session.document
+            guide: "harmonicArmature"
+            vertical: true
+        }
+    }
+    Divider {}
+    LabelledRow {
+        text: qsTr("Horizontal Lines")
+        GridStepper {
+            objectName: "harmonicArmatureHorizontalStepper"
+            anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+            document: panel.session.document
+            guide: "harmonicArmature"
+            vertical: false
+        }
+    }
+    Divider {}
+    LabelledRow {
+        text: qsTr("Armature Colour and Opacity")
+        ColourPickerButton {
+            objectName: "harmonicArmatureArmatureColourButton"
+            anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+            title: qsTr("Armature Colour and Opacity")
+            colour: panel.armature.armatureColor
+            onColourPicked: (colour) => panel.armature.armatureColor = colour
+        }
+    }
+    Divider {}
+    LabelledRow {
+        text: qsTr("Lines Colour and Opacity")
+        ColourPickerButton {
+            objectName: "harmonicArmatureLinesColourButton"
+            anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+            title: qsTr("Lines Colour and Opacity")
+            colour: panel.armature.horizontalVerticalLinesColour
+            onColourPicked: (colour) => panel.armature.horizontalVerticalLinesColour = colour
+        }
     }
 }

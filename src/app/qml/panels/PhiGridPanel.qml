@@ -2,17 +2,31 @@ import QtQuick
 import QtQuick.Controls
 import Quillmere
 
-// The settings of one tool, shown in the bottom sheet.
+// The phi grid's settings: the lines' colour.
 Column {
     id: panel
 
     required property EditorSession session
     required property MainScreenController controller
+    readonly property PhiGridModel phiGrid: session.document.phiGridModel
 
-    spacing: 12
+    spacing: 20
 
-    Label {
-        text: qsTr("These settings are not available yet.")
-        color: "#a0a0a8"
+    Item {
+        width: parent.width
+        height: 36
+        Label {
+            anchors { left: parent.left; verticalCenter: parent.verticalCenter }
+            text: qsTr("Lines Colour and Opacity")
+            color: "white"
+            font.pixelSize: 15
+        }
+        ColourPickerButton {
+            objectName: "phiGridColourButton"
+            anchors { right: parent.right; verticalCenter: parent.verticalCenter }
+            title: qsTr("Lines Colour and Opacity")
+            colour: panel.phiGrid.linesColour
+            onColourPicked: (colour) => panel.phiGrid.linesColour = colour
+        }
     }
 }
