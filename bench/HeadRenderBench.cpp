@@ -54,7 +54,15 @@ void exportSnapshot(benchmark::State& state)
 
 } // namespace
 
-BENCHMARK(liveFrame)->Name("simplified head 1080x1440, threads")->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime();
+// CPU is the whole process's (every thread): on a shared machine it says what a frame costs
+// when the wall-clock time also counts waiting for a core.
+BENCHMARK(liveFrame)
+    ->Name("simplified head 1080x1440, threads")
+    ->Arg(1)
+    ->Arg(2)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 BENCHMARK(exportSnapshot)->Name("export snapshot 4000x3000, 2 threads")->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 int main(int argc, char** argv)

@@ -60,7 +60,18 @@ QImage HeadSceneView::renderFrame(QSize pixelSize, int threads)
         return {};
     RenderOptions options = renderOptions(pixelSize);
     options.threads = threads;
-    return SoftwareRenderer::render(m_scene.root, m_scene.cameraNode, pixelSize, options);
+    const RenderedLayer layer = SoftwareRenderer::renderLayer(m_scene.root, m_scene.cameraNode, pixelSize, options);
+    // The last frame's picture is reused once nobody else holds it: only the part the head
+    // covered then and covers now is rewritten, the rest is still transparent.
+    if (m_frame.size() != pixelSize || !m_frame.isDetached()) {
+        m_frame = QImage(pixelSize, QImage::Format_ARGB32_Premultiplied);
+        m_frameDrawn = QRect();
+    }
+    if (m_frame.isNull())
+        return {};
+    layer.placeInto(m_frame, m_frameDrawn);
+    m_frameDrawn = layer.image.isNull() ? QRect(0, 0, 1, 0) : QRect(layer.offset, layer.image.size());
+    return m_frame;
 }
 
 QImage HeadSceneView::snapshot(QSize size, int threads)

@@ -81,6 +81,8 @@ protected:
 
 private:
     QUuid m_id = QUuid::createUuid();
+    QImage m_frame;      // the last live frame, reused when its holder let it go
+    QRect m_frameDrawn;  // where that frame has anything drawn
     std::optional<SceneKitManager::ViewType> m_registeredKind;
 };
 

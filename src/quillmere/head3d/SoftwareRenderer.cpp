@@ -1,11 +1,12 @@
 #include "head3d/SoftwareRenderer.h"
 
-#include <QPainter>
-
 #include <glm/gtc/matrix_transform.hpp>
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -17,23 +18,101 @@ namespace {
 
 constexpr int bandHeight = 32;
 
+// Helper threads kept between frames: starting threads for every pass of every frame cost
+// more than the passes themselves at a finger's pace. One frame uses the pool at a time; a
+// frame rendered meanwhile on another thread runs its bands on that thread alone.
+class BandPool
+{
+public:
+    static BandPool& shared()
+    {
+        static BandPool pool;
+        return pool;
+    }
+
+    ~BandPool()
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            m_stopping = true;
+        }
+        m_wake.notify_all();
+        for (auto& t : m_workers)
+            t.join();
+    }
+
+    // Runs `run` on the calling thread and on up to `helpers` pool threads; returns when all
+    // have finished. False when the pool is busy with another frame.
+    bool run(int helpers, const std::function<void()>& run)
+    {
+        std::unique_lock job(m_job, std::try_to_lock);
+        if (!job.owns_lock())
+            return false;
+        {
+            std::lock_guard lock(m_mutex);
+            helpers = std::min(helpers, maxHelpers);
+            while (int(m_workers.size()) < helpers)
+                m_workers.emplace_back([this, index = int(m_workers.size())] { loop(index); });
+            m_task = &run;
+            m_wanted = helpers;
+            m_busy = helpers;
+            ++m_generation;
+        }
+        m_wake.notify_all();
+        run();
+        std::unique_lock lock(m_mutex);
+        m_done.wait(lock, [this] { return m_busy == 0; });
+        m_task = nullptr;
+        return true;
+    }
+
+private:
+    static constexpr int maxHelpers = 15;
+
+    void loop(int index)
+    {
+        unsigned seen = 0;
+        std::unique_lock lock(m_mutex);
+        for (;;) {
+            m_wake.wait(lock, [&] { return m_stopping || m_generation != seen; });
+            if (m_stopping)
+                return;
+            seen = m_generation;
+            if (index >= m_wanted)
+                continue;
+            const std::function<void()>* task = m_task;
+            lock.unlock();
+            (*task)();
+            lock.lock();
+            if (--m_busy == 0)
+                m_done.notify_one();
+        }
+    }
+
+    std::mutex m_job;
+    std::mutex m_mutex;
+    std::condition_variable m_wake, m_done;
+    std::vector<std::thread> m_workers;
+    const std::function<void()>* m_task = nullptr;
+    unsigned m_generation = 0;
+    int m_wanted = 0;
+    int m_busy = 0;
+    bool m_stopping = false;
+};
+
 // Runs `work(firstRow, endRow)` over bands of rows on up to `threads` threads.
 template <class Work>
 void parallelBands(int rows, int threads, const Work& work)
 {
     const int bands = (rows + bandHeight - 1) / bandHeight;
     std::atomic<int> next{0};
-    auto run = [&] {
+    const std::function<void()> run = [&] {
         for (int b = next++; b < bands; b = next++)
             work(b * bandHeight, std::min(rows, (b + 1) * bandHeight));
     };
-    const int extra = std::min(threads, bands) - 1;
-    std::vector<std::thread> helpers;
-    for (int i = 0; i < extra; ++i)
-        helpers.emplace_back(run);
-    run();
-    for (auto& t : helpers)
-        t.join();
+    const int helpers = std::min(threads, bands) - 1;
+    if (helpers <= 0 || !BandPool::shared().run(helpers, run))
+        run();
 }
 
 int threadCount(const RenderOptions& options)
@@ -254,6 +333,19 @@ void rasterise(const RasterTriangle& t, int width, int y0, int y1, const Pixel& 
             pixel(x, y);
     }
 }
+
+struct Scratch
+{
+    std::vector<float> modelDepth, sceneDepth, strength, across;
+    std::vector<int> modelFace;
+
+    void resize(std::size_t pixels)
+    {
+        for (auto* v : {&modelDepth, &sceneDepth, &strength, &across})
+            v->resize(pixels);
+        modelFace.resize(pixels);
+    }
+};
 
 struct Frame
 {
@@ -483,17 +575,44 @@ void ViewProjection::ray(QPointF screen, glm::vec3& origin, glm::vec3& direction
     direction = glm::normalize(far - origin);
 }
 
+void RenderedLayer::placeInto(QImage& frame, QRect previous) const
+{
+    // Only what changes is written: the rows and columns around the layer are cleared (within
+    // `previous`, the area an earlier layer covered, or everywhere when it is null) and the
+    // layer is copied in, row by row.
+    const QRect whole = frame.rect();
+    const QRect placed = image.isNull() ? QRect() : QRect(offset, image.size()).intersected(whole);
+    const QRect clear = previous.isNull() ? whole : previous.intersected(whole);
+    auto* bits = reinterpret_cast<QRgb*>(frame.bits());
+    const auto stride = std::size_t(frame.bytesPerLine() / 4);
+    for (int y = clear.top(); y <= clear.bottom(); ++y) {
+        QRgb* line = bits + std::size_t(y) * stride;
+        if (y < placed.top() || y > placed.bottom()) {
+            std::fill(line + clear.left(), line + clear.right() + 1, 0u);
+            continue;
+        }
+        if (clear.left() < placed.left())
+            std::fill(line + clear.left(), line + placed.left(), 0u);
+        if (clear.right() > placed.right())
+            std::fill(line + placed.right() + 1, line + clear.right() + 1, 0u);
+    }
+    if (placed.isEmpty())
+        return;
+    const QImage source = image.format() == QImage::Format_ARGB32_Premultiplied
+                              ? image
+                              : image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    for (int y = placed.top(); y <= placed.bottom(); ++y) {
+        const auto* from = reinterpret_cast<const QRgb*>(source.constScanLine(y - offset.y())) + (placed.left() - offset.x());
+        std::copy(from, from + placed.width(), bits + std::size_t(y) * stride + placed.left());
+    }
+}
+
 QImage RenderedLayer::toFrame() const
 {
     QImage frame(frameSize, QImage::Format_ARGB32_Premultiplied);
     if (frame.isNull())
         return frame;
-    frame.fill(Qt::transparent);
-    if (!image.isNull()) {
-        QPainter painter(&frame);
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
-        painter.drawImage(offset, image);
-    }
+    placeInto(frame, QRect());
     return frame;
 }
 
@@ -534,16 +653,22 @@ RenderedLayer SoftwareRenderer::renderLayer(const NodePtr& sceneRoot, const Node
     QImage colour(w, h, QImage::Format_ARGB32_Premultiplied);
     if (colour.isNull())
         return layer;
-    std::vector<float> modelDepth(pixels); // 1/w of the nearest model face, 0 where none
-    std::vector<int> modelFace(pixels);    // that face's triangle, -1 where none
-    std::vector<float> sceneDepth(pixels);
+    // The per-pixel buffers live on between frames (per calling thread): a frame only resizes them.
+    thread_local Scratch scratch;
+    scratch.resize(pixels);
+    auto& modelDepth = scratch.modelDepth; // 1/w of the nearest model face, 0 where none
+    auto& modelFace = scratch.modelFace;   // that face's triangle, -1 where none
+    auto& sceneDepth = scratch.sceneDepth;
+    auto* const colourBits = reinterpret_cast<QRgb*>(colour.bits());
+    const auto colourStride = std::size_t(colour.bytesPerLine() / 4);
+    auto colourLine = [&](int y) { return colourBits + std::size_t(y) * colourStride; };
 
     // Pass 1 and 3 together: the model's depth and, per pixel, the face (hence its normal).
     parallelBands(h, threads, [&](int y0, int y1) {
         std::fill(modelDepth.begin() + std::ptrdiff_t(y0) * w, modelDepth.begin() + std::ptrdiff_t(y1) * w, 0.0f);
         std::fill(modelFace.begin() + std::ptrdiff_t(y0) * w, modelFace.begin() + std::ptrdiff_t(y1) * w, -1);
         for (int y = y0; y < y1; ++y)
-            std::fill_n(reinterpret_cast<QRgb*>(colour.scanLine(y)), w, 0u);
+            std::fill_n(colourLine(y), w, 0u);
         for (int i : frame.bins[std::size_t(y0 / bandHeight)]) {
             const auto& t = frame.triangles[std::size_t(i)];
             if (!t.isModel)
@@ -586,7 +711,7 @@ RenderedLayer SoftwareRenderer::renderLayer(const NodePtr& sceneRoot, const Node
                     return;
                 if (m.writesToDepthBuffer && c.a >= 0.999f)
                     sceneDepth[p] = iw;
-                blend(reinterpret_cast<QRgb*>(colour.scanLine(y))[x], c);
+                blend(colourLine(y)[x], c);
             });
         }
     });
@@ -594,7 +719,7 @@ RenderedLayer SoftwareRenderer::renderLayer(const NodePtr& sceneRoot, const Node
     // Pass 4: silhouettes and creases of the model, from its depth and face normals.
     if (options.outline) {
         const OutlineSettings& o = *options.outline;
-        std::vector<float> strength(pixels, 0.0f);
+        auto& strength = scratch.strength;
         const glm::vec3 toEye(0, 0, 1);
         parallelBands(h, threads, [&](int y0, int y1) {
             for (int y = y0; y < y1; ++y)
@@ -607,8 +732,10 @@ RenderedLayer SoftwareRenderer::renderLayer(const NodePtr& sceneRoot, const Node
                     const int covered = (modelFace[s[0]] >= 0) + (modelFace[s[1]] >= 0) + (modelFace[s[2]] >= 0)
                                         + (modelFace[s[3]] >= 0);
                     float e = 0;
-                    if (covered == 0)
+                    if (covered == 0) {
+                        strength[std::size_t(y) * w + x] = 0;
                         continue;
+                    }
                     if (covered < 4) {
                         e = 1; // silhouette
                     } else {
@@ -639,7 +766,7 @@ RenderedLayer SoftwareRenderer::renderLayer(const NodePtr& sceneRoot, const Node
         });
         if (options.smoothOutline) {
             // A small tent filter softens the stair steps of the lines.
-            std::vector<float> across(pixels);
+            auto& across = scratch.across;
             parallelBands(h, threads, [&](int y0, int y1) {
                 for (int y = y0; y < y1; ++y)
                     for (int x = 0; x < w; ++x) {
@@ -660,7 +787,7 @@ RenderedLayer SoftwareRenderer::renderLayer(const NodePtr& sceneRoot, const Node
         const glm::vec4 c(glm::vec3(o.colour) * o.colour.a, o.colour.a);
         parallelBands(h, threads, [&](int y0, int y1) {
             for (int y = y0; y < y1; ++y) {
-                auto* line = reinterpret_cast<QRgb*>(colour.scanLine(y));
+                auto* line = colourLine(y);
                 for (int x = 0; x < w; ++x) {
                     const float e = strength[std::size_t(y) * w + x];
                     if (e > 0)

@@ -65,6 +65,9 @@ struct RenderedLayer
     QSize frameSize;
 
     QImage toFrame() const;
+    // Writes the layer into `frame` (premultiplied ARGB of frameSize), clearing what lies
+    // around it within `previous` (all of the frame when null).
+    void placeInto(QImage& frame, QRect previous) const;
 };
 
 struct HitResult
