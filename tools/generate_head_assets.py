@@ -19,83 +19,217 @@ import sys
 import zlib
 
 # ----------------------------------------------------------------------------------------
-# The planes-of-the-head: a ring of points per height, for the right half (x >= 0), from
-# the middle of the face (column 0) round the side to the middle of the back (column 8).
-# Heights follow the classic proportions: the eyes halfway down the head; hairline, brow,
-# nose base and chin a third of the face apart; the mouth a third below the nose.
+# The planes-of-the-head, built as a painting teacher draws it: a few large flat planes
+# bounded by named points. Points are given for the right half (x > 0) and the middle line
+# (names starting "M_", x = 0); the left half is their mirror image. Heights follow the
+# classic proportions: the eyes halfway between crown (4.45) and chin (-3.9); hairline (3.4),
+# brow (1.0), nose base (-1.5) and chin a third of the face apart; 5.7 wide, 2/3 of the height.
 # ----------------------------------------------------------------------------------------
 
-CROWN_Y = 4.55
-ROWS = [
-    # y, [(x, z) for columns 0..8]
-    (3.9, [(0, 2.0), (0.6, 1.95), (1.3, 1.7), (1.95, 1.15), (2.35, 0.3), (2.45, -0.9), (2.25, -2.2), (1.5, -3.0), (0, -3.3)]),   # top of the skull
-    (3.0, [(0, 2.65), (0.65, 2.6), (1.4, 2.35), (2.15, 1.75), (2.65, 0.7), (2.8, -0.8), (2.6, -2.5), (1.75, -3.6), (0, -3.95)]),  # hairline
-    (2.0, [(0, 2.95), (0.65, 2.9), (1.45, 2.72), (2.2, 2.05), (2.72, 0.9), (2.88, -0.8), (2.7, -2.6), (1.85, -3.8), (0, -4.2)]),   # forehead
-    (0.9, [(0, 3.1), (0.6, 3.12), (1.35, 3.02), (2.15, 2.35), (2.6, 1.0), (2.85, -0.7), (2.72, -2.6), (1.9, -3.85), (0, -4.25)]),  # brow ridge
-    (0.35, [(0, 3.0), (0.55, 2.78), (1.3, 2.78), (2.15, 2.3), (2.6, 0.9), (2.85, -0.6), (2.7, -2.5), (1.85, -3.7), (0, -4.1)]),  # eyes
-    (-0.4, [(0, 3.55), (0.45, 2.9), (1.3, 2.68), (2.25, 2.05), (2.7, 0.8), (2.85, -0.6), (2.65, -2.35), (1.8, -3.4), (0, -3.75)]),  # cheekbones
-    (-1.15, [(0, 3.95), (0.5, 3.05), (1.25, 2.5), (2.1, 1.7), (2.6, 0.55), (2.75, -0.6), (2.45, -2.0), (1.7, -2.9), (0, -3.1)]),  # nose tip
-    (-1.5, [(0, 3.0), (0.5, 2.95), (1.15, 2.45), (1.95, 1.6), (2.5, 0.4), (2.62, -0.7), (2.2, -1.9), (1.5, -2.5), (0, -2.7)]),   # nose base
-    (-2.2, [(0, 3.08), (0.55, 2.95), (1.1, 2.5), (1.8, 1.5), (2.35, 0.2), (2.45, -0.9), (1.85, -1.85), (1.3, -2.3), (0, -2.45)]),  # mouth
-    (-2.9, [(0, 2.85), (0.6, 2.78), (1.1, 2.3), (1.75, 1.2), (2.25, -0.1), (2.35, -1.1), (1.7, -1.9), (1.2, -2.3), (0, -2.45)]),  # below the lip
-    (-3.55, [(0, 2.92), (0.6, 2.85), (1.05, 2.45), (1.6, 1.4), (2.05, 0.0), (2.2, -1.2), (1.6, -1.9), (1.15, -2.3), (0, -2.45)]),  # chin
-    (-3.95, [(0, 2.5), (0.6, 2.45), (1.0, 2.1), (1.45, 1.1), (1.8, -0.2), (1.85, -1.3), (1.55, -1.95), (1.1, -2.35), (0, -2.45)]),  # under the chin
-    (-4.3, [(0, 0.45), (0.6, 0.4), (1.05, 0.15), (1.4, -0.2), (1.62, -0.7), (1.7, -1.3), (1.5, -1.95), (1.1, -2.35), (0, -2.45)]),  # throat
-    (-5.8, [(0, 0.75), (0.6, 0.7), (1.05, 0.45), (1.4, 0.1), (1.62, -0.45), (1.7, -1.1), (1.5, -1.8), (1.1, -2.2), (0, -2.3)]),  # neck
+POINTS = {
+    # middle line, crown to neck and round the back
+    "M_ct_f": (0, 4.45, 0.5), "M_ct_b": (0, 4.45, -2.0), "M_hair": (0, 3.4, 2.5),
+    "M_browtop": (0, 1.25, 3.0), "M_glab": (0, 0.8, 3.1), "M_nasion": (0, 0.5, 2.92),
+    "M_tip": (0, -1.1, 3.85), "M_nbase": (0, -1.5, 3.15), "M_ulip": (0, -1.95, 3.32),
+    "M_mouth": (0, -2.2, 3.2), "M_llip": (0, -2.5, 3.2), "M_mento": (0, -2.8, 2.98),
+    "M_ct": (0, -3.0, 3.08), "M_cb": (0, -3.6, 3.02), "M_uc": (0, -3.9, 2.45),
+    "M_throat": (0, -4.25, 0.6), "M_neckf": (0, -5.8, 0.8), "M_neckb": (0, -5.8, -2.35),
+    "M_nape": (0, -2.4, -2.9), "M_bm": (0, 1.0, -4.25), "M_bh": (0, 3.0, -3.8),
+    # cranium
+    "C_t_f": (1.4, 4.45, 0.5), "C_t_b": (1.4, 4.45, -2.0), "C_sh": (2.8, 3.0, -0.9),
+    "C_bh": (2.15, 3.0, -3.2), "C_sm": (2.85, 1.0, -2.4), "C_bm": (2.15, 1.0, -3.85),
+    "C_se": (2.4, -1.6, -1.85),
+    # forehead and brow ridge
+    "F_hin": (1.15, 3.4, 2.5), "F_hout": (2.3, 3.2, 1.4), "F_bin": (1.1, 1.25, 3.0),
+    "F_bout": (2.3, 1.25, 2.0), "BR_in": (1.05, 0.8, 3.1), "BR_out": (2.25, 0.72, 2.1),
+    # eye socket rim, inner top round to inner bottom, and its deepest point
+    "SK1": (0.42, 0.45, 2.72), "SK2": (1.05, 0.6, 2.72), "SK3": (1.95, 0.52, 2.1),
+    "SK4": (2.1, -0.02, 1.98), "SK5": (1.45, -0.28, 2.5), "SK6": (0.55, -0.22, 2.75),
+    "EYc": (1.25, 0.16, 2.32),
+    # nose
+    "N_root": (0.28, 0.5, 2.92), "N_ts": (0.32, -1.1, 3.85), "NW": (0.62, -1.48, 3.12),
+    "NJ3": (0.75, -1.3, 2.92),
+    # temple, cheekbone, cheeks
+    "T_low": (2.45, 0.2, 1.6), "Z_out": (2.68, -0.45, 0.55), "Z_low": (2.0, -1.05, 1.95),
+    "CK_low": (1.35, -1.45, 2.55),
+    # mouth barrel and lips
+    "UL_s": (0.72, -1.95, 3.14), "MC": (0.95, -2.22, 2.92), "LL_s": (0.7, -2.5, 3.06),
+    "ML_s": (0.75, -2.8, 2.9), "B_mid": (1.45, -2.25, 2.45), "B_low": (1.25, -2.88, 2.5),
+    # chin box and jaw
+    "CB_ti": (0.72, -3.0, 3.08), "CB_bi": (0.72, -3.6, 3.02), "CB_sb": (1.15, -3.75, 2.3),
+    "CB_ub": (0.75, -3.9, 2.45), "JW_mid": (2.3, -2.15, 0.95), "JL2": (1.95, -3.3, 1.15),
+    "J_ang": (2.35, -2.75, -0.85),
+    # ear: where it meets the head, and its outer face
+    "E_ft": (2.75, 0.9, -0.3), "E_fb": (2.7, -1.4, -0.4), "E_bt": (2.8, 0.95, -1.5),
+    "E_bb": (2.68, -1.4, -1.1), "EO_ft": (3.1, 0.85, -0.6), "EO_bt": (3.2, 1.0, -1.8),
+    "EO_bb": (3.0, -1.35, -1.35), "EO_fb": (3.0, -1.35, -0.65),
+    # neck
+    "NK1": (1.1, -4.0, 0.35), "NK2": (1.55, -3.35, -0.75), "NK3": (1.45, -2.55, -2.2),
+    "NB1": (1.15, -5.8, 0.5), "NB2": (1.6, -5.8, -0.7), "NB3": (1.45, -5.8, -2.0),
+}
+
+EAR_INSIDE = (2.2, -0.25, -0.85)
+
+# The planes of the right half, each a loop of points (turned outwards by the generator).
+PLANES = [
+    # cranium: top, front, side and back planes
+    ["M_ct_f", "C_t_f", "C_t_b", "M_ct_b"], ["M_hair", "F_hin", "C_t_f", "M_ct_f"], ["F_hin", "F_hout", "C_t_f"],
+    ["F_hout", "C_sh", "C_t_b", "C_t_f"], ["C_sh", "C_bh", "C_t_b"], ["C_bh", "M_bh", "M_ct_b", "C_t_b"],
+    ["C_sh", "C_bh", "C_bm", "C_sm"], ["C_bh", "M_bh", "M_bm", "C_bm"], ["C_sm", "C_bm", "NK3", "C_se"],
+    ["C_bm", "M_bm", "M_nape", "NK3"],
+    # forehead: front plane and side plane
+    ["M_hair", "F_hin", "F_bin", "M_browtop"], ["F_hin", "F_hout", "F_bout", "F_bin"],
+    # brow ridge: a band over the socket, its underside, the outer rim of the socket
+    ["M_browtop", "F_bin", "BR_in", "M_glab"], ["F_bin", "F_bout", "BR_out", "BR_in"],
+    ["BR_in", "BR_out", "SK3", "SK2"], ["M_glab", "BR_in", "SK2", "SK1", "N_root", "M_nasion"],
+    ["BR_out", "F_bout", "T_low", "SK4", "SK3"],
+    # eye socket, set in under the brow
+    ["SK1", "SK2", "EYc"], ["SK2", "SK3", "EYc"], ["SK3", "SK4", "EYc"], ["SK4", "SK5", "EYc"],
+    ["SK5", "SK6", "EYc"], ["SK6", "SK1", "EYc"],
+    # nose wedge: bridge, side, underside
+    ["M_nasion", "N_root", "N_ts", "M_tip"], ["N_root", "N_ts", "NW", "NJ3", "SK6", "SK1"],
+    ["M_tip", "N_ts", "NW", "M_nbase"],
+    # temple, cheekbone, front cheek, lower cheek
+    ["F_hout", "C_sh", "E_ft", "Z_out", "T_low", "F_bout"], ["SK4", "T_low", "Z_out", "Z_low", "SK5"],
+    ["SK6", "SK5", "Z_low", "CK_low", "NJ3"], ["Z_low", "Z_out", "JW_mid", "B_mid", "CK_low"],
+    # mouth barrel and lips
+    ["NJ3", "CK_low", "B_mid", "MC", "UL_s", "NW"], ["MC", "B_mid", "B_low", "ML_s", "LL_s"],
+    ["M_nbase", "NW", "UL_s", "M_ulip"], ["M_ulip", "UL_s", "MC", "M_mouth"],
+    ["M_mouth", "MC", "LL_s", "M_llip"], ["M_llip", "LL_s", "ML_s", "M_mento"],
+    # chin box: top, front, side, the bevel under it
+    ["M_mento", "ML_s", "CB_ti", "M_ct"], ["M_ct", "CB_ti", "CB_bi", "M_cb"],
+    ["ML_s", "B_low", "CB_sb", "CB_bi", "CB_ti"], ["M_cb", "CB_bi", "CB_ub", "M_uc"], ["CB_bi", "CB_sb", "CB_ub"],
+    # jaw: the front, the side back to the ear, underneath
+    ["B_mid", "JW_mid", "JL2", "CB_sb", "B_low"], ["Z_out", "E_fb", "J_ang", "JW_mid"], ["JW_mid", "J_ang", "JL2"],
+    ["E_ft", "E_fb", "Z_out"], ["M_uc", "CB_ub", "NK1", "M_throat"], ["CB_ub", "CB_sb", "NK1"],
+    ["CB_sb", "JL2", "J_ang", "NK2", "NK1"],
+    # round the ear
+    ["E_fb", "E_bb", "C_se", "NK3", "NK2", "J_ang"], ["E_bt", "C_sm", "C_se", "E_bb"], ["C_sh", "C_sm", "E_bt", "E_ft"],
+    # neck
+    ["M_throat", "NK1", "NB1", "M_neckf"], ["NK1", "NK2", "NB2", "NB1"], ["NK2", "NK3", "NB3", "NB2"],
+    ["NK3", "M_nape", "M_neckb", "NB3"], ["M_neckf", "NB1", "NB2", "NB3", "M_neckb"],
 ]
-FACE_ROWS = range(3, 12)  # brow … chin: where the landmarks are offered for sculpting
+EAR_PLANES = [
+    ["EO_ft", "EO_bt", "EO_bb", "EO_fb"], ["E_ft", "E_bt", "EO_bt", "EO_ft"], ["E_bt", "E_bb", "EO_bb", "EO_bt"],
+    ["E_bb", "E_fb", "EO_fb", "EO_bb"], ["E_fb", "E_ft", "EO_ft", "EO_fb"],
+]
+
+# The face's landmarks offered for sculpting (mirror pairs), the right side's first.
+LANDMARKS = [
+    "F_bin", "F_bout", "BR_in", "BR_out", "SK2", "SK3", "SK4", "SK5", "SK6", "EYc", "N_root", "N_ts",
+    "NW", "NJ3", "T_low", "Z_out", "Z_low", "CK_low", "UL_s", "MC", "LL_s", "ML_s", "B_mid", "B_low",
+    "CB_ti", "CB_bi", "CB_sb", "CB_ub", "JW_mid", "JL2", "J_ang", "SK1", "F_hin", "F_hout", "E_fb", "E_ft",
+    "M_browtop", "M_glab", "M_nasion", "M_tip", "M_nbase", "M_ulip", "M_mouth", "M_llip", "M_mento", "M_ct",
+    "M_cb", "M_uc", "M_hair",
+]
 
 
-def full_ring(half):
-    """Columns all round: 0 (front middle), 1..7 on the right, 8 (back middle), 7..1 mirrored."""
-    ring = [(x, z) for x, z in half]
-    ring += [(-x, z) for x, z in reversed(half[1:-1])]
-    return ring
+def mirror_name(name):
+    if name.startswith("M_"):
+        return name
+    if name.endswith("'"):
+        return name[:-1]
+    return name + "'"
 
 
-def crown_ring(rows):
-    # A small ring on top, over the middle of the skull, closed by a flat cap.
-    y, half = rows[0]
-    cz = sum(z for _, z in half) / len(half)
-    return (CROWN_Y, [(x * 0.45, cz + (z - cz) * 0.45 - 0.3) for x, z in half])
+def both_halves():
+    """Named points and planes of the whole head: the right half and its mirror image."""
+    points = {}
+    for name, p in POINTS.items():
+        points[name] = tuple(float(v) for v in p)
+        if not name.startswith("M_"):
+            points[mirror_name(name)] = (-float(p[0]), float(p[1]), float(p[2]))
+    planes = []
+    for loop in PLANES + EAR_PLANES:
+        ear = loop in EAR_PLANES
+        planes.append((list(loop), ear, 1))
+        planes.append(([mirror_name(n) for n in reversed(loop)], ear, -1))
+    return points, planes
 
 
-def subdivide_open(points, closed):
-    """Four-point interpolating subdivision: keeps every point and puts a smooth one between."""
-    n = len(points)
-    out = []
-    for i in range(n if closed else n - 1):
-        p0 = points[(i - 1) % n] if closed or i > 0 else points[0]
-        p1 = points[i]
-        p2 = points[(i + 1) % n]
-        p3 = points[(i + 2) % n] if closed or i + 2 < n else points[n - 1]
-        mid = tuple((-p0[k] + 9 * p1[k] + 9 * p2[k] - p3[k]) / 16 for k in range(len(p1)))
-        out += [p1, mid]
-    if not closed:
-        out.append(points[-1])
-    return out
+def newell(points):
+    n = [0.0, 0.0, 0.0]
+    for i, a in enumerate(points):
+        b = points[(i + 1) % len(points)]
+        n[0] += (a[1] - b[1]) * (a[2] + b[2])
+        n[1] += (a[2] - b[2]) * (a[0] + b[0])
+        n[2] += (a[0] - b[0]) * (a[1] + b[1])
+    return tuple(n)
 
 
-def head_grid(detailed):
-    """Rows of full rings of (x, y, z), top to bottom, and the grid position of each landmark row."""
-    rows = [crown_ring(ROWS)] + ROWS
-    grid = [[(x, y, z) for x, z in full_ring(half)] for y, half in rows]
-    if not detailed:
-        return grid, 1
-    # Twice as many rings and columns: smaller planes between the same main points.
-    around = [subdivide_open(ring, closed=True) for ring in grid]
-    columns = list(zip(*around))
-    down = [subdivide_open(list(col), closed=False) for col in columns]
-    refined = [list(r) for r in zip(*down)]
-    # The subdivision must not break the symmetry: mirror the right half onto the left.
-    cols = len(refined[0])
-    for ring in refined:
-        for c in range(1, cols // 2):
-            x, y, z = ring[c]
-            ring[cols - c] = (-x, y, z)
-        for c in (0, cols // 2):
-            ring[c] = (0.0, ring[c][1], ring[c][2])
-    return refined, 2
+def normalised(v):
+    length = math.sqrt(dot(v, v))
+    return tuple(x / length for x in v) if length > 1e-12 else (0.0, 0.0, 0.0)
+
+
+def outward(points, loop, ear, side):
+    """The loop turned counter-clockwise seen from outside the head (or the ear block)."""
+    ps = [points[n] for n in loop]
+    centre = tuple(sum(p[k] for p in ps) / len(ps) for k in range(3))
+    if ear:
+        inside = (side * EAR_INSIDE[0], EAR_INSIDE[1], EAR_INSIDE[2])
+    else:
+        # Inside the head: a point on the axis through the skull and the neck at the same height.
+        inside = (0.0, min(max(centre[1], -5.0), 3.5), -0.6)
+    return loop if dot(newell(ps), sub(centre, inside)) > 0 else list(reversed(loop))
+
+
+def check_closed(planes):
+    """Every edge of a closed, consistently turned surface is walked once each way."""
+    edges = {}
+    for loop in planes:
+        for i, a in enumerate(loop):
+            b = loop[(i + 1) % len(loop)]
+            edges[(a, b)] = edges.get((a, b), 0) + 1
+    bad = sorted(e for e, count in edges.items() if count != 1 or edges.get((e[1], e[0])) != 1)
+    assert not bad, f"open or misturned edges: {bad[:12]}"
+
+
+def refine(points, planes, bulge):
+    """More, smaller planes on the same landmarks: every plane is split into quads around its
+    centre, the new points lifted onto a curved patch through the old ones (the cubic that
+    leaves each point along its averaged normal), by `bulge` of the full lift."""
+    normal_sum = {n: (0.0, 0.0, 0.0) for n in points}
+    for loop in planes:
+        n = newell([points[p] for p in loop])
+        for p in loop:
+            normal_sum[p] = add(normal_sum[p], n)
+    normal = {p: normalised(v) for p, v in normal_sum.items()}
+    new_points = dict(points)
+    new_planes = []
+
+    def edge_point(a, b):
+        key = "e:" + "|".join(sorted((a, b)))
+        if key not in new_points:
+            pa, pb, na, nb = points[a], points[b], normal[a], normal[b]
+            d = sub(pb, pa)
+            lift = add(tuple(dot(d, na) * v for v in na), tuple(-dot(d, nb) * v for v in nb))
+            new_points[key] = tuple((pa[k] + pb[k]) / 2 - bulge * lift[k] / 8 for k in range(3))
+        return key
+
+    for loop in planes:
+        mids = [edge_point(loop[i], loop[(i + 1) % len(loop)]) for i in range(len(loop))]
+        ps = [points[p] for p in loop]
+        centroid = tuple(sum(p[k] for p in ps) / len(ps) for k in range(3))
+        plain = [tuple((points[loop[i]][k] + points[loop[(i + 1) % len(loop)]][k]) / 2 for k in range(3)) for i in range(len(loop))]
+        lift = tuple(sum(new_points[m][k] - q[k] for m, q in zip(mids, plain)) / len(mids) * 1.5 for k in range(3))
+        centre = "f:" + "|".join(sorted(loop))
+        new_points[centre] = add(centroid, lift)
+        for i in range(len(loop)):
+            new_planes.append([loop[i], mids[i], centre, mids[i - 1]])
+    # Keep the two halves exact mirror images of each other.
+    def mirror_key(key):
+        if key.startswith("e:") or key.startswith("f:"):
+            return key[:2] + "|".join(sorted(mirror_name(n) for n in key[2:].split("|")))
+        return mirror_name(key)
+    for key in sorted(new_points):
+        x, y, z = new_points[key]
+        m = mirror_key(key)
+        if m == key:
+            new_points[key] = (0.0, y, z)
+        elif x > 0:
+            new_points[m] = (-x, y, z)
+    return new_points, new_planes
 
 
 class Mesh:
@@ -103,27 +237,21 @@ class Mesh:
         self.positions = []
         self.normals = []
         self.indices = []
-        self.first_vertex_at = {}  # grid point -> index of its first vertex
+        self.first_vertex_at = {}  # named point -> index of its first vertex
 
     def facet(self, points, keys):
-        """A flat facet (triangle or quad) with its own vertices."""
-        a, b, c = points[0], points[1], points[2]
-        n = cross(sub(b, a), sub(c, a))
-        if len(points) == 4:
-            n = add(n, cross(sub(c, a), sub(points[3], a)))
-        length = math.sqrt(dot(n, n))
-        if length < 1e-12:
+        """A flat facet (any convex loop) with its own vertices, fanned into triangles."""
+        n = normalised(newell(points))
+        if n == (0.0, 0.0, 0.0):
             return
-        n = tuple(v / length for v in n)
         base = len(self.positions)
         for p, key in zip(points, keys):
-            if key is not None and key not in self.first_vertex_at:
+            if key not in self.first_vertex_at:
                 self.first_vertex_at[key] = len(self.positions)
             self.positions.append(p)
             self.normals.append(n)
-        self.indices += [base, base + 1, base + 2]
-        if len(points) == 4:
-            self.indices += [base, base + 2, base + 3]
+        for i in range(1, len(points) - 1):
+            self.indices += [base, base + i, base + i + 1]
 
 
 def sub(a, b):
@@ -143,61 +271,40 @@ def cross(a, b):
 
 
 def build_head(detailed):
-    grid, step = head_grid(detailed)
+    points, raw = both_halves()
+    planes = [outward(points, loop, ear, side) for loop, ear, side in raw]
+    check_closed(planes)
+    landmarks = list(LANDMARKS)
+    if detailed:
+        points, planes = refine(points, planes, bulge=0.75)
+        check_closed(planes)
+        # The middle line's in-between points join the landmarks.
+        middle = [n for n in LANDMARKS if n.startswith("M_")]
+        order = sorted(middle, key=lambda n: -POINTS[n][1])
+        for a, b in zip(order, order[1:]):
+            key = "e:" + "|".join(sorted((a, b)))
+            if key in points:
+                landmarks.append(key)
     mesh = Mesh()
-    rows, cols = len(grid), len(grid[0])
-    # Cap on the crown: a fan around the ring's centre, facing up.
-    top = grid[0]
-    centre = tuple(sum(p[k] for p in top) / cols for k in range(3))
-    for c in range(cols):
-        c2 = (c + 1) % cols
-        mesh.facet([centre, top[c], top[c2]], [("crown",), (0, c), (0, c2)])
-    # The sides: quads between rings, counter-clockwise seen from outside.
-    for r in range(rows - 1):
-        for c in range(cols):
-            c2 = (c + 1) % cols
-            # Down the head then round from the front towards +x: counter-clockwise seen
-            # from outside, whatever the shape.
-            quad = [grid[r][c], grid[r + 1][c], grid[r + 1][c2], grid[r][c2]]
-            keys = [(r, c), (r + 1, c), (r + 1, c2), (r, c2)]
-            mesh.facet(quad, keys)
-    # Cap under the neck, facing down.
-    bottom = grid[-1]
-    centre = tuple(sum(p[k] for p in bottom) / cols for k in range(3))
-    for c in range(cols):
-        c2 = (c + 1) % cols
-        mesh.facet([centre, bottom[c2], bottom[c]], [("neck",), (rows - 1, c2), (rows - 1, c)])
-    return mesh, grid, step
+    for loop in planes:
+        mesh.facet([points[n] for n in loop], loop)
+    return mesh, landmarks
 
 
-def landmark_pairs(mesh, grid, step, wanted):
-    """Mirror pairs of first vertices at the face's landmarks; middle-line points pair with themselves."""
-    cols = len(grid[0])
-    half = cols // 2
+def landmark_pairs(mesh, landmarks):
+    """Mirror pairs (left, right) of first vertices at the landmarks; middle-line points pair
+    with themselves."""
     pairs = []
-    # Main points first (brow … chin, front columns), then forehead, then in-between points.
-    keys = []
-    for r in FACE_ROWS:
-        for c in range(0, 5):
-            keys.append((r + 1, c))  # +1: the crown ring comes first in the grid
-    keys += [(3, 0), (3, 2), (2, 0)]
-    if step == 2:
-        keys = [((r - 1) * 2 + 1 if r > 0 else 0, c * 2) for r, c in keys]
-        keys += [(r * 2 + 2, 0) for r in FACE_ROWS][:-1]
-        keys += [((3 * 2 + 1), 3), ((5 * 2 + 1), 3)]
-    for r, c in keys:
-        if len(pairs) == wanted:
-            break
-        mirror = (cols - c) % cols
-        a = mesh.first_vertex_at.get((r, c))
-        b = mesh.first_vertex_at.get((r, mirror))
-        if a is None or b is None:
+    for name in landmarks:
+        if name.startswith("M_") or name.startswith("e:M_"):
+            a = mesh.first_vertex_at[name]
+            assert mesh.positions[a][0] == 0, name
+            pairs.append((a, a))
             continue
-        pa, pb = mesh.positions[a], mesh.positions[b]
-        assert abs(pa[0] + pb[0]) < 1e-9 and pa[1] == pb[1] and pa[2] == pb[2], (r, c)
-        # (left, right): left is the vertex with x <= 0.
-        pairs.append((b, a) if c != 0 else (a, a))
-        assert c != 0 or mirror == c or half
+        right, left = mesh.first_vertex_at[name], mesh.first_vertex_at[mirror_name(name)]
+        pr, pl = mesh.positions[right], mesh.positions[left]
+        assert pr[0] > 0 and pl[0] == -pr[0] and pl[1] == pr[1] and pl[2] == pr[2], name
+        pairs.append((left, right))
     return pairs
 
 
@@ -384,8 +491,8 @@ class Gltf:
             f.write("\n")
 
 
-def write_head(path, pairs_path, detailed, pair_count):
-    mesh, grid, step = build_head(detailed)
+def write_head(path, pairs_path, detailed):
+    mesh, landmarks = build_head(detailed)
     g = Gltf()
     material = g.material("Planes", (0.86, 0.84, 0.82, 1.0))
     m = g.mesh("HeadPlanes", mesh.positions, mesh.normals, mesh.indices, material)
@@ -393,7 +500,7 @@ def write_head(path, pairs_path, detailed, pair_count):
     model = g.node("Model", children=[head])
     g.node("Head", children=[model])
     g.write(path)
-    pairs = landmark_pairs(mesh, grid, step, pair_count)
+    pairs = landmark_pairs(mesh, landmarks)
     with open(pairs_path, "w") as f:
         json.dump([list(p) for p in pairs], f)
         f.write("\n")
@@ -443,8 +550,8 @@ def write_grid_png(path, size=256, divisions=5):
 def main():
     out = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "assets", "head3d")
     os.makedirs(out, exist_ok=True)
-    for name, detailed, count in (("head_simplified_low", False, 47), ("head_simplified_high", True, 56)):
-        v, t, p = write_head(os.path.join(out, name + ".gltf"), os.path.join(out, name + ".pairs.json"), detailed, count)
+    for name, detailed in (("head_simplified_low", False), ("head_simplified_high", True)):
+        v, t, p = write_head(os.path.join(out, name + ".gltf"), os.path.join(out, name + ".pairs.json"), detailed)
         print(f"{name}: {v} vertices, {t} triangles, {p} mirror pairs")
     write_proportions(os.path.join(out, "proportions.gltf"))
     write_grid_png(os.path.join(out, "perspective-fifth.png"))
