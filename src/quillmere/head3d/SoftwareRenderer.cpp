@@ -196,6 +196,10 @@ struct RasterTriangle
     glm::vec3 invWPlane{0};
     glm::vec3 uPlane{0}, vPlane{0};
     glm::vec4 colour{0}; // premultiplied, for untextured materials
+    // Lit, untextured faces: the light's colour across the face, from its corners, so that
+    // the triangles of one plane meet without a seam.
+    bool hasLightPlanes = false;
+    glm::vec3 redPlane{0}, greenPlane{0}, bluePlane{0};
     const Material* material = nullptr;
     const QImage* texture = nullptr; // diffuse or transparent texture, ARGB32
     bool textureIsTransparency = false;
@@ -422,6 +426,33 @@ void buildTriangles(Frame& frame, const std::vector<DrawItem>& items, const View
                 const glm::vec3 light = shade(m, centroid, litNormal, lights);
                 const glm::vec3 rgb = glm::min(glm::vec3(m.diffuse) * light + glm::vec3(m.emission), glm::vec3(1));
                 const glm::vec3 viewNormal = glm::normalize(glm::mat3(camera.view) * litNormal);
+                // The light at the corners, for lit faces wholly in front of the eye.
+                RasterTriangle corners;
+                glm::vec3 cornerRgb[3];
+                bool lightAcross = m.lightingModel != LightingModel::constant && !texture;
+                const glm::vec3 ps[3] = {p0, p1, p2};
+                for (int v = 0; v < 3 && lightAcross; ++v) {
+                    const glm::vec4 c = clip[idx[v]];
+                    if (c.w <= 1e-6f) {
+                        lightAcross = false;
+                        break;
+                    }
+                    corners.x[v] = (c.x / c.w + 1) / 2 * W - ox;
+                    corners.y[v] = (1 - c.y / c.w) / 2 * H - oy;
+                    cornerRgb[v] = glm::min(glm::vec3(m.diffuse) * shade(m, ps[v], litNormal, lights) + glm::vec3(m.emission),
+                                            glm::vec3(1));
+                }
+                if (lightAcross) {
+                    const float det = (corners.x[1] - corners.x[0]) * (corners.y[2] - corners.y[0])
+                                      - (corners.x[2] - corners.x[0]) * (corners.y[1] - corners.y[0]);
+                    lightAcross = std::abs(det) > 1e-6f;
+                }
+                glm::vec3 lightPlanes[3];
+                if (lightAcross)
+                    for (int k = 0; k < 3; ++k) {
+                        const float values[3] = {cornerRgb[0][k], cornerRgb[1][k], cornerRgb[2][k]};
+                        lightPlanes[k] = plane(corners, values);
+                    }
 
                 for (int fan = 1; fan + 1 < n; ++fan) {
                     const ClipVertex* vs[3] = {&poly[0], &poly[fan], &poly[fan + 1]};
@@ -462,6 +493,12 @@ void buildTriangles(Frame& frame, const std::vector<DrawItem>& items, const View
                     t.isModel = item.isModel;
                     t.itemOrder = order;
                     t.colour = glm::vec4(rgb * alpha, alpha);
+                    t.hasLightPlanes = lightAcross;
+                    if (lightAcross) {
+                        t.redPlane = lightPlanes[0];
+                        t.greenPlane = lightPlanes[1];
+                        t.bluePlane = lightPlanes[2];
+                    }
                     frame.triangles.push_back(t);
                 }
             }
@@ -698,7 +735,10 @@ RenderedLayer SoftwareRenderer::renderLayer(const NodePtr& sceneRoot, const Node
                 if (m.readsFromDepthBuffer && iw < sceneDepth[p])
                     return;
                 glm::vec4 c = t.colour;
-                if (t.texture) {
+                if (t.hasLightPlanes) {
+                    auto at = [&](const glm::vec3& q) { return std::clamp(q.x + q.y * px + q.z * py, 0.0f, 1.0f); };
+                    c = glm::vec4(at(t.redPlane), at(t.greenPlane), at(t.bluePlane), 1) * t.alphaScale;
+                } else if (t.texture) {
                     const float u = (t.uPlane.x + t.uPlane.y * px + t.uPlane.z * py) / iw;
                     const float v = (t.vPlane.x + t.vPlane.y * px + t.vPlane.z * py) / iw;
                     const glm::vec4 s = sampleTexture(*t.texture, u, v);
