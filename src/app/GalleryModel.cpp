@@ -1,6 +1,8 @@
 #include "GalleryModel.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QUrl>
 
 namespace quillmere::app {
@@ -9,7 +11,23 @@ GalleryModel::GalleryModel(ModelFileManager& store, QObject* parent)
     : QAbstractListModel(parent)
     , m_store(store)
 {
+    // The collection file is replaced by a rename, which the folder reports; picture and
+    // lock files change the folder too, so a reload waits for the events to settle and
+    // happens only when the collection file is not the one last loaded.
+    QDir().mkpath(m_store.folders().documents);
+    m_watcher.addPath(m_store.folders().documents);
+    m_settle.setSingleShot(true);
+    m_settle.setInterval(200);
+    connect(&m_watcher, &QFileSystemWatcher::directoryChanged, &m_settle, qOverload<>(&QTimer::start));
+    connect(&m_settle, &QTimer::timeout, this, &GalleryModel::reloadIfChangedElsewhere);
     reload();
+}
+
+void GalleryModel::reloadIfChangedElsewhere()
+{
+    const QFileInfo file(m_store.fileURL());
+    if (file.lastModified() != m_loadedModified || file.size() != m_loadedSize)
+        reload();
 }
 
 int GalleryModel::rowCount(const QModelIndex& parent) const
@@ -52,6 +70,9 @@ void GalleryModel::reload()
 {
     beginResetModel();
     const auto before = m_documents.size();
+    const QFileInfo file(m_store.fileURL());
+    m_loadedModified = file.lastModified();
+    m_loadedSize = file.size();
     m_documents = m_store.loadAll();
     endResetModel();
     if (before != m_documents.size())

@@ -3,6 +3,9 @@
 #include "models/ModelFileManager.h"
 
 #include <QAbstractListModel>
+#include <QDateTime>
+#include <QFileSystemWatcher>
+#include <QTimer>
 #include <QtQml/qqml.h>
 
 namespace quillmere::app {
@@ -24,7 +27,8 @@ public:
     QVariant data(const QModelIndex& index, int role) const override;
     QHash<int, QByteArray> roleNames() const override;
 
-    // Reads the collection again and shows it.
+    // Reads the collection again and shows it. Also runs by itself when another process
+    // (quillmere-cli, a second window) changes the collection file.
     Q_INVOKABLE void reload();
 
     DocumentPtr document(int index) const;
@@ -34,8 +38,14 @@ Q_SIGNALS:
     void countChanged();
 
 private:
+    void reloadIfChangedElsewhere();
+
     ModelFileManager& m_store;
     QList<DocumentPtr> m_documents;
+    QFileSystemWatcher m_watcher;
+    QTimer m_settle; // a burst of file events makes one reload
+    QDateTime m_loadedModified;
+    qint64 m_loadedSize = -1;
 };
 
 } // namespace quillmere::app

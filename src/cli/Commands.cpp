@@ -77,6 +77,12 @@ void importPictures(ModelFileManager& store, const QStringList& files)
             fail(QStringLiteral("not a readable picture: ") + file);
     }
 
+    // One change for other processes: no one writes between the snapshot and the last
+    // save, so putting the snapshot back on a failure undoes only this import.
+    const ModelFileManager::WriteLock lock(store);
+    if (!lock)
+        fail(QStringLiteral("the collection at %1 is in use by another program; nothing was imported")
+                 .arg(store.folders().documents));
     const CollectionSnapshot snapshot(store.fileURL());
     QList<DocumentPtr> imported;
     QStringList lines;

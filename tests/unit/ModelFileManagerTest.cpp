@@ -66,13 +66,48 @@ TEST_F(Store, TheSamePhotoOpenedTwiceReplacesTheFirstEntry)
     EXPECT_EQ(storedNames(), QStringList{again->imageFileName()});
 }
 
-TEST_F(Store, ADocumentWithoutItsPictureNeverMatches)
+// Without its picture a document matches nothing by content; it is found by its picture's
+// name, so saving it again never adds a copy.
+TEST_F(Store, ADocumentWithoutItsPictureIsFoundByItsPictureName)
 {
-    auto document = newDocument(4);
-    QFile::remove(data.path(document->imageFileName()));
-    EXPECT_EQ(store.save(*document), 0);
+    auto other = newDocument(11), document = newDocument(4);
+    store.save(*other);
     EXPECT_EQ(store.save(*document), 1);
-    EXPECT_EQ(storedNames().size(), 2);
+    QFile::remove(data.path(document->imageFileName()));
+    document->gridModel()->setVerticalLinesCount(4);
+    EXPECT_EQ(store.save(*document), 1);
+    EXPECT_EQ(store.save(*document), 1);
+    EXPECT_EQ(storedNames(), (QStringList{other->imageFileName(), document->imageFileName()}));
+    EXPECT_EQ(store.loadAll()[1]->gridModel()->verticalLinesCount(), 4);
+}
+
+// Another program (here a second store on the same folder) holds the collection lock: a
+// save waits, then gives up with one line and leaves the file as it was.
+TEST_F(Store, AWriterWaitsForTheCollectionLockAndGivesUpWithoutWriting)
+{
+    store.save(*newDocument(12));
+    const QByteArray before = data.read(QStringLiteral("models.json"));
+    ModelFileManager otherProgram{data.folders()};
+    const ModelFileManager::WriteLock held(otherProgram);
+    ASSERT_TRUE(held);
+
+    store.setLockWaitMs(50);
+    CapturedLog log;
+    EXPECT_FALSE(store.save(*newDocument(13)));
+    EXPECT_FALSE(store.deleteDocument(*store.loadAll()[0]).written);
+    EXPECT_EQ(data.read(QStringLiteral("models.json")), before);
+    ASSERT_EQ(log.lines().size(), 2);
+    EXPECT_TRUE(log.lines()[0].startsWith(QLatin1String("The collection is in use by another program")))
+        << log.lines()[0].toStdString();
+}
+
+TEST_F(Store, TheStoresOwnOperationsRunInsideItsLock)
+{
+    const ModelFileManager::WriteLock held(store);
+    ASSERT_TRUE(held);
+    EXPECT_EQ(store.save(*newDocument(14)), 0);
+    EXPECT_EQ(store.save(*newDocument(15)), 1);
+    EXPECT_TRUE(QFile::exists(store.lockFileName()));
 }
 
 TEST_F(Store, DeletingAnUnknownDocumentLeavesTheListAsItWas)

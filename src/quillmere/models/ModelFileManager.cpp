@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QSaveFile>
 #include <QThread>
 
@@ -19,6 +20,55 @@ ModelFileManager::ModelFileManager(AppFolders folders, std::unique_ptr<PictureMa
 }
 
 ModelFileManager::~ModelFileManager() = default;
+
+ModelFileManager::WriteLock::WriteLock(ModelFileManager& store)
+    : m_store(store)
+    , m_held(store.acquireLock())
+{
+}
+
+ModelFileManager::WriteLock::~WriteLock()
+{
+    if (m_held)
+        m_store.releaseLock();
+}
+
+bool ModelFileManager::acquireLock()
+{
+    const std::lock_guard guard(m_lockMutex);
+    if (m_lockDepth > 0) {
+        ++m_lockDepth;
+        return true;
+    }
+    QDir().mkpath(m_folders.documents);
+    auto lockFile = std::make_unique<QLockFile>(lockFileName());
+    // A lock left by a process that died is taken over at once (its process is gone); one
+    // whose owner cannot be told after 30 s. A live owner keeps its lock however long it
+    // works: QLockFile also holds a system lock on the file, which dies with the process.
+    lockFile->setStaleLockTime(30'000);
+    if (!lockFile->tryLock(m_lockWaitMs)) {
+        qint64 pid = 0;
+        QString host;
+        QString application;
+        lockFile->getLockInfo(&pid, &host, &application);
+        diagnosticLog(lockFile->error() == QLockFile::LockFailedError
+                          ? QStringLiteral("The collection is in use by another program (process %1); nothing was written")
+                                .arg(pid)
+                          : QStringLiteral("The collection lock %1 cannot be created; nothing was written")
+                                .arg(lockFileName()));
+        return false;
+    }
+    m_lockFile = std::move(lockFile);
+    m_lockDepth = 1;
+    return true;
+}
+
+void ModelFileManager::releaseLock()
+{
+    const std::lock_guard guard(m_lockMutex);
+    if (--m_lockDepth == 0)
+        m_lockFile.reset(); // unlocks
+}
 
 ModelFileManager::Collection ModelFileManager::readCollection(bool logErrors)
 {
@@ -133,14 +183,32 @@ bool ModelFileManager::write(const QList<DocumentPtr>& documents, const MainScre
     return true;
 }
 
+std::optional<qsizetype> ModelFileManager::findByFileName(const QList<DocumentPtr>& documents,
+                                                          const MainScreenViewModel& document)
+{
+    for (qsizetype i = 0; i < documents.size(); ++i) {
+        if (documents[i]->imageFileName() == document.imageFileName())
+            return i;
+    }
+    return std::nullopt;
+}
+
 std::optional<qsizetype> ModelFileManager::save(const MainScreenViewModel& document)
 {
     return m_fileQueue.sync([&]() -> std::optional<qsizetype> {
+        const WriteLock lock(*this);
+        if (!lock)
+            return std::nullopt;
         bool canWrite = false;
         QList<DocumentPtr> documents = storedDocumentsForWriting(canWrite);
         if (!canWrite)
             return std::nullopt;
-        const auto match = m_matcher->findMatch(document.imagePath().value_or(QString()), picturePaths(documents));
+        auto match = m_matcher->findMatch(document.imagePath().value_or(QString()), picturePaths(documents));
+        // A picture that cannot be read matches nothing by content; the stored document
+        // with its picture's name is then the one it came from. Appending it instead would
+        // add a copy on every save.
+        if (!match)
+            match = findByFileName(documents, document);
         const qsizetype index = match.value_or(documents.size());
         if (!write(documents, &document, index, true))
             return std::nullopt;
@@ -152,6 +220,9 @@ ModelFileManager::Deletion ModelFileManager::deleteDocument(const MainScreenView
 {
     return m_fileQueue.sync([&] {
         Deletion deletion;
+        const WriteLock lock(*this);
+        if (!lock)
+            return deletion;
         bool canWrite = false;
         QList<DocumentPtr> documents = storedDocumentsForWriting(canWrite);
         if (!canWrite)
@@ -161,12 +232,7 @@ ModelFileManager::Deletion ModelFileManager::deleteDocument(const MainScreenView
         if (!deletion.removedIndex && !(path && QFileInfo::exists(*path))) {
             // Without its picture a document matches nothing; find it by its picture's
             // name so the user can still remove it.
-            for (qsizetype i = 0; i < documents.size(); ++i) {
-                if (documents[i]->imageFileName() == document.imageFileName()) {
-                    deletion.removedIndex = i;
-                    break;
-                }
-            }
+            deletion.removedIndex = findByFileName(documents, document);
         }
         if (deletion.removedIndex)
             documents.removeAt(*deletion.removedIndex);

@@ -8,7 +8,10 @@
 #include <QList>
 
 #include <memory>
+#include <mutex>
 #include <optional>
+
+class QLockFile;
 
 namespace quillmere {
 
@@ -19,9 +22,35 @@ namespace quillmere {
 // Operations run one at a time on the queue "ModelFileManagerQueue" while the caller
 // waits. The file is replaced atomically, and a collection file that exists but cannot be
 // read is moved aside rather than overwritten, so no stored document is ever lost.
+//
+// Other processes (the application and any number of quillmere-cli runs) share the file,
+// so every read-change-write holds the lock file "models.json.lock" beside it and reads
+// the collection again under it: no process writes over another's change.
 class ModelFileManager
 {
 public:
+    // How long a writer waits for another process to finish before giving up.
+    static constexpr int defaultLockWaitMs = 120'000;
+    void setLockWaitMs(int ms) { m_lockWaitMs = ms; }
+
+    // Holds the collection lock for as long as it lives. Save and delete take it
+    // themselves; take it around several of them to make them one change for other
+    // processes. It belongs to the store, not to a thread: the store's own operations
+    // inside it do not wait for it again.
+    class WriteLock
+    {
+    public:
+        explicit WriteLock(ModelFileManager& store);
+        ~WriteLock();
+        WriteLock(const WriteLock&) = delete;
+        WriteLock& operator=(const WriteLock&) = delete;
+        explicit operator bool() const { return m_held; }
+
+    private:
+        ModelFileManager& m_store;
+        bool m_held = false;
+    };
+
     explicit ModelFileManager(AppFolders folders,
                               std::unique_ptr<PictureMatcher> matcher = std::make_unique<DigestPictureMatcher>());
     ~ModelFileManager();
@@ -57,7 +86,13 @@ public:
     // picture file is gone is found by its picture file name instead.
     Deletion deleteDocument(const MainScreenViewModel& document);
 
+    QString lockFileName() const { return m_fileURL + QStringLiteral(".lock"); }
+
 private:
+    bool acquireLock();
+    void releaseLock();
+    static std::optional<qsizetype> findByFileName(const QList<DocumentPtr>& documents,
+                                                   const MainScreenViewModel& document);
     Collection readCollection(bool logErrors);
     QList<DocumentPtr> storedDocumentsForWriting(bool& canWrite);
     QList<QString> picturePaths(const QList<DocumentPtr>& documents) const;
@@ -71,6 +106,10 @@ private:
     QString m_fileURL;
     std::unique_ptr<PictureMatcher> m_matcher;
     SerialQueue m_fileQueue{QStringLiteral("ModelFileManagerQueue")};
+    std::mutex m_lockMutex;
+    int m_lockDepth = 0;
+    int m_lockWaitMs = defaultLockWaitMs;
+    std::unique_ptr<QLockFile> m_lockFile;
 };
 
 } // namespace quillmere
