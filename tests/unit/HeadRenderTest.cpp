@@ -72,6 +72,21 @@ TEST(HeadRender, FiveAnglesOfEveryHead)
         }
         saveSheet(sheet, name);
     }
+    // The live view's frame (smoothed outline, drawn in place in a reused picture).
+    {
+        PortraitSimplificationModel model;
+        pose(model, fiveAngles[1]);
+        SimplifiedPortraitSceneView view(&model);
+        view.setSize(QSizeF(600, 800));
+        view.update(true);
+        view.applyCameraState(model.pitch(), model.yaw(), model.roll(), model.cameraPosition(), std::nullopt);
+        view.renderFrame(QSize(600, 800), 2);
+        const QImage frame = view.renderFrame(QSize(600, 800), 2);
+        EXPECT_EQ(qAlpha(frame.pixel(0, 0)), 0);
+        EXPECT_GT(qAlpha(frame.pixel(300, 400)), 200);
+        QImage unused(300, 400, QImage::Format_ARGB32);
+        keep(frame, QStringLiteral("live-three-quarter"), unused, 0);
+    }
     QImage sheet(5 * 300, 400, QImage::Format_ARGB32);
     int column = 0;
     for (const auto& angle : fiveAngles) {

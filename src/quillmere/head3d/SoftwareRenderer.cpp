@@ -342,12 +342,17 @@ struct Scratch
 {
     std::vector<float> modelDepth, sceneDepth, strength, across;
     std::vector<int> modelFace;
+    // Per row, the columns [first, last] where the model is (first > last: none), and where
+    // the outline may be.
+    std::vector<int> modelFirst, modelLast, edgeFirst, edgeLast;
 
-    void resize(std::size_t pixels)
+    void resize(std::size_t pixels, int rows)
     {
         for (auto* v : {&modelDepth, &sceneDepth, &strength, &across})
             v->resize(pixels);
         modelFace.resize(pixels);
+        for (auto* v : {&modelFirst, &modelLast, &edgeFirst, &edgeLast})
+            v->resize(std::size_t(rows));
     }
 };
 
@@ -692,7 +697,9 @@ RenderedLayer SoftwareRenderer::renderLayer(const NodePtr& sceneRoot, const Node
         return layer;
     // The per-pixel buffers live on between frames (per calling thread): a frame only resizes them.
     thread_local Scratch scratch;
-    scratch.resize(pixels);
+    scratch.resize(pixels, h);
+    auto& modelFirst = scratch.modelFirst;
+    auto& modelLast = scratch.modelLast;
     auto& modelDepth = scratch.modelDepth; // 1/w of the nearest model face, 0 where none
     auto& modelFace = scratch.modelFace;   // that face's triangle, -1 where none
     auto& sceneDepth = scratch.sceneDepth;
@@ -704,8 +711,11 @@ RenderedLayer SoftwareRenderer::renderLayer(const NodePtr& sceneRoot, const Node
     parallelBands(h, threads, [&](int y0, int y1) {
         std::fill(modelDepth.begin() + std::ptrdiff_t(y0) * w, modelDepth.begin() + std::ptrdiff_t(y1) * w, 0.0f);
         std::fill(modelFace.begin() + std::ptrdiff_t(y0) * w, modelFace.begin() + std::ptrdiff_t(y1) * w, -1);
-        for (int y = y0; y < y1; ++y)
+        for (int y = y0; y < y1; ++y) {
             std::fill_n(colourLine(y), w, 0u);
+            modelFirst[std::size_t(y)] = w;
+            modelLast[std::size_t(y)] = -1;
+        }
         for (int i : frame.bins[std::size_t(y0 / bandHeight)]) {
             const auto& t = frame.triangles[std::size_t(i)];
             if (!t.isModel)
@@ -713,6 +723,8 @@ RenderedLayer SoftwareRenderer::renderLayer(const NodePtr& sceneRoot, const Node
             rasterise(t, w, y0, y1, [&](int x, int y) {
                 const float iw = t.invWPlane.x + t.invWPlane.y * (x + 0.5f) + t.invWPlane.z * (y + 0.5f);
                 const auto p = std::size_t(y) * w + x;
+                modelFirst[std::size_t(y)] = std::min(modelFirst[std::size_t(y)], x);
+                modelLast[std::size_t(y)] = std::max(modelLast[std::size_t(y)], x);
                 if (iw > modelDepth[p]) {
                     modelDepth[p] = iw;
                     modelFace[p] = i;
@@ -761,9 +773,26 @@ RenderedLayer SoftwareRenderer::renderLayer(const NodePtr& sceneRoot, const Node
         const OutlineSettings& o = *options.outline;
         auto& strength = scratch.strength;
         const glm::vec3 toEye(0, 0, 1);
+        // The rows' stretches where the outline can be: the cross below samples rows y ± reach
+        // at columns x ± reach, so nothing outside the model's columns on those rows widened
+        // by `reach` can mark (and the smoothing widens that by one more on each side).
+        auto& edgeFirst = scratch.edgeFirst;
+        auto& edgeLast = scratch.edgeLast;
         parallelBands(h, threads, [&](int y0, int y1) {
-            for (int y = y0; y < y1; ++y)
-                for (int x = 0; x < w; ++x) {
+            for (int y = y0; y < y1; ++y) {
+                const auto ya = std::size_t(std::max(0, y - reach)), yb = std::size_t(std::min(h - 1, y + reach));
+                const int first = std::max(0, std::min(modelFirst[ya], modelFirst[yb]) - reach);
+                const int last = std::min(w - 1, std::max(modelLast[ya], modelLast[yb]) + reach);
+                edgeFirst[std::size_t(y)] = first;
+                edgeLast[std::size_t(y)] = last;
+                float* row = strength.data() + std::size_t(y) * w;
+                if (first > last) {
+                    std::fill_n(row, w, 0.0f);
+                    continue;
+                }
+                std::fill(row, row + first, 0.0f);
+                std::fill(row + last + 1, row + w, 0.0f);
+                for (int x = first; x <= last; ++x) {
                     // Roberts cross over the diagonal neighbours at `reach` pixels.
                     const int xa = std::max(0, x - reach), xb = std::min(w - 1, x + reach);
                     const int ya = std::max(0, y - reach), yb = std::min(h - 1, y + reach);
@@ -803,25 +832,45 @@ RenderedLayer SoftwareRenderer::renderLayer(const NodePtr& sceneRoot, const Node
                     }
                     strength[std::size_t(y) * w + x] = e;
                 }
+            }
         });
         if (options.smoothOutline) {
             // A small tent filter softens the stair steps of the lines.
             auto& across = scratch.across;
             parallelBands(h, threads, [&](int y0, int y1) {
-                for (int y = y0; y < y1; ++y)
-                    for (int x = 0; x < w; ++x) {
+                for (int y = y0; y < y1; ++y) {
+                    float* row = across.data() + std::size_t(y) * w;
+                    const int first = std::max(0, edgeFirst[std::size_t(y)] - 1);
+                    const int last = std::min(w - 1, edgeLast[std::size_t(y)] + 1);
+                    if (first > last) {
+                        std::fill_n(row, w, 0.0f);
+                        continue;
+                    }
+                    std::fill(row, row + first, 0.0f);
+                    std::fill(row + last + 1, row + w, 0.0f);
+                    for (int x = first; x <= last; ++x) {
                         const std::size_t p = std::size_t(y) * w + x;
                         const float l = x > 0 ? strength[p - 1] : 0, r = x + 1 < w ? strength[p + 1] : 0;
                         across[p] = (l + 2 * strength[p] + r) / 4;
                     }
+                }
             });
             parallelBands(h, threads, [&](int y0, int y1) {
-                for (int y = y0; y < y1; ++y)
-                    for (int x = 0; x < w; ++x) {
+                for (int y = y0; y < y1; ++y) {
+                    // Rows y - 1 … y + 1 of `across` feed this row.
+                    int first = w, last = -1;
+                    for (int k = std::max(0, y - 1); k <= std::min(h - 1, y + 1); ++k) {
+                        first = std::min(first, edgeFirst[std::size_t(k)] - 1);
+                        last = std::max(last, edgeLast[std::size_t(k)] + 1);
+                    }
+                    first = std::max(0, first);
+                    last = std::min(w - 1, last);
+                    for (int x = first; x <= last; ++x) {
                         const std::size_t p = std::size_t(y) * w + x;
                         const float u = y > 0 ? across[p - w] : 0, d = y + 1 < h ? across[p + w] : 0;
                         strength[p] = std::min(1.0f, (u + 2 * across[p] + d) / 4 * 1.6f);
                     }
+                }
             });
         }
         const glm::vec4 c(glm::vec3(o.colour) * o.colour.a, o.colour.a);
