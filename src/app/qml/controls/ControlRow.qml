@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Quillmere
 
@@ -67,36 +68,18 @@ Flickable {
 
         Repeater {
             model: row.controller.controls
-            delegate: Item {
-                id: cell
+            delegate: ControlCell {
                 required property ControlEntry modelData
                 required property int index
-                width: loader.item ? loader.item.width : 50
-                height: 50
+                entry: modelData
+                expanded: row.openIndex === index
+                capsuleWidth: Math.min(row.width - 50, 300)
                 anchors.verticalCenter: parent ? parent.verticalCenter : undefined
-                objectName: "control_" + modelData.name
+                onToggled: row.centre(index)
 
                 onXChanged: rowModel.setCellFrame(index, x, width, height)
                 onWidthChanged: rowModel.setCellFrame(index, x, width, height)
                 Component.onCompleted: rowModel.setCellFrame(index, x, width, height)
-
-                Loader {
-                    id: loader
-                    sourceComponent: cell.modelData.expandable ? expandableC : toggleC
-                }
-                Component {
-                    id: expandableC
-                    ExpandableButton {
-                        entry: cell.modelData
-                        expanded: row.openIndex === cell.index
-                        capsuleWidth: Math.min(row.width - 50, 300)
-                        onToggled: row.centre(cell.index)
-                    }
-                }
-                Component {
-                    id: toggleC
-                    ToggleButton { entry: cell.modelData }
-                }
             }
         }
     }

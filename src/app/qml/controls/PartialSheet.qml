@@ -38,7 +38,6 @@ Popup {
 
     contentItem: Item {
         Rectangle {
-            id: handle
             anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 8 }
             width: 40
             height: 5

@@ -37,11 +37,10 @@ Popup {
         }
         ScrollView {
             Layout.fillWidth: true
-            Layout.preferredHeight: Math.min(360, rows.implicitHeight)
+            Layout.preferredHeight: Math.min(360, contentHeight)
             contentWidth: availableWidth
             ScrollBar.vertical.policy: ScrollBar.AsNeeded
             ColumnLayout {
-                id: rows
                 width: parent.width
                 spacing: 10
                 Repeater {

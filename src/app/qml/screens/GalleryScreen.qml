@@ -101,35 +101,33 @@ Rectangle {
         anchors.centerIn: parent
         modal: true
         objectName: "deleteDialog"
+        // Each button acts itself: Qt 6.4's lint cannot see the button roles' names.
         footer: DialogButtonBox {
             Button {
                 text: qsTr("Delete")
                 objectName: "deleteButton"
-                DialogButtonBox.buttonRole: DialogButtonBox.DestructiveRole
                 Material.foreground: "#ff6b6b"
+                onClicked: {
+                    screen.app.deleteStored(screen.pendingDelete)
+                    Haptics.notifySuccess()
+                    deleteDialog.close()
+                }
             }
             Button {
                 text: qsTr("Cancel")
-                DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
-            }
-            onClicked: (button) => {
-                if (button.DialogButtonBox.buttonRole === DialogButtonBox.DestructiveRole) {
-                    screen.app.deleteStored(screen.pendingDelete)
-                    Haptics.notifySuccess()
-                }
-                deleteDialog.close()
+                onClicked: deleteDialog.close()
             }
         }
         onClosed: screen.pendingDelete = -1
     }
 
     Shortcut {
-        sequences: [StandardKey.Open]
+        sequences: ["Ctrl+O"]
         enabled: screen.visible
         onActivated: picker.open()
     }
     Shortcut {
-        sequences: [StandardKey.Paste]
+        sequences: ["Ctrl+V", "Shift+Ins"]
         enabled: screen.visible
         onActivated: screen.app.paste()
     }

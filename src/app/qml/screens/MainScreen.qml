@@ -130,7 +130,7 @@ Item {
         onActivated: exportMenu.saveAs()
     }
     Shortcut {
-        sequences: [StandardKey.Copy]
+        sequences: ["Ctrl+C"]
         enabled: screen.current
         onActivated: screen.session.copyExport()
     }
@@ -139,7 +139,7 @@ Item {
         sequence: "Escape"
         enabled: screen.current
         onActivated: {
-            if (controller.selectedControl && controller.selectedControl.settingsOpen)
+            if ((controller.selectedControl as ControlEntry)?.settingsOpen)
                 controller.closeSettings()
             else if (effectsMenu.visible)
                 effectsMenu.close()
