@@ -57,9 +57,12 @@ Item {
                 height: handle.band
                 symbol: handle.vertical ? (before ? "chevron.left" : "chevron.right")
                                         : (before ? "chevron.up" : "chevron.down")
-                size: 22
+                size: 24
                 font.bold: true
                 color: handle.lines.linesColour
+                // A thin dark rim keeps the chevrons readable over light and busy pictures.
+                style: Text.Outline
+                styleColor: "#99000000"
                 opacity: handle.lines.handleOpacity
             }
         }
