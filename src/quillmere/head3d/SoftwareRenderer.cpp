@@ -807,6 +807,9 @@ RenderedLayer SoftwareRenderer::renderLayer(const NodePtr& sceneRoot, const Node
                     }
                     if (covered < 4) {
                         e = 1; // silhouette
+                    } else if (modelFace[s[0]] == modelFace[s[1]] && modelFace[s[0]] == modelFace[s[2]]
+                               && modelFace[s[0]] == modelFace[s[3]]) {
+                        e = 0; // inside one flat face: no crease, no step (most of the head)
                     } else {
                         const glm::vec3 n[4] = {frame.triangles[std::size_t(modelFace[s[0]])].viewNormal,
                                                 frame.triangles[std::size_t(modelFace[s[1]])].viewNormal,
