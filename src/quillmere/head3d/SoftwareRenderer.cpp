@@ -298,12 +298,16 @@ glm::vec4 sampleTexture(const QImage& image, float u, float v)
 inline void blend(QRgb& dst, const glm::vec4& src)
 {
     // Premultiplied source over premultiplied destination.
+    auto c = [](float v) { return int(std::clamp(v + 0.5f, 0.0f, 255.0f)); };
+    if (dst == 0) { // nothing under it yet, as on most of the head's pixels
+        dst = qRgba(c(src.r * 255), c(src.g * 255), c(src.b * 255), c(src.a * 255));
+        return;
+    }
     const float k = 1 - src.a;
     const float r = src.r * 255 + qRed(dst) * k;
     const float g = src.g * 255 + qGreen(dst) * k;
     const float b = src.b * 255 + qBlue(dst) * k;
     const float a = src.a * 255 + qAlpha(dst) * k;
-    auto c = [](float v) { return int(std::clamp(v + 0.5f, 0.0f, 255.0f)); };
     dst = qRgba(c(r), c(g), c(b), c(a));
 }
 
