@@ -1,8 +1,9 @@
 #include "GoldenSpiralItem.h"
 
-#include "guides/GoldenSpiral.h"
+#include "guides/GoldenSpiralExport.h"
 
 #include <QPainter>
+#include <QtMath>
 
 namespace quillmere::app {
 
@@ -41,16 +42,10 @@ void GoldenSpiralItem::setColour(const QColor& colour)
 
 void GoldenSpiralItem::paint(QPainter* painter)
 {
-    const GoldenSpiralPaths paths = goldenSpiralPaths(m_frame.size());
-    painter->setRenderHint(QPainter::Antialiasing);
-    painter->setBrush(Qt::NoBrush);
-    painter->translate(m_frame.center());
-    painter->rotate(m_turn);
-    painter->translate(-m_frame.width() / 2, -m_frame.height() / 2);
-    painter->setPen(QPen(m_colour, 1, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
-    painter->drawPath(paths.squares.toPainterPath());
-    painter->setPen(QPen(m_colour, 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter->drawPath(paths.spiral.toPainterPath());
+    // The export draws the spiral through the same function, so both show the same lines.
+    const Colour colour{m_colour.redF(), m_colour.greenF(), m_colour.blueF(), m_colour.alphaF()};
+    strokeGoldenSpiral(*painter, m_frame.size(),
+                       goldenSpiralPlacement(m_frame.size(), m_frame.center(), qDegreesToRadians(m_turn)), colour);
 }
 
 } // namespace quillmere::app

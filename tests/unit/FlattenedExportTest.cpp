@@ -171,47 +171,50 @@ TEST_F(FlattenedExport, AddedLinesScaleFromTheLayoutAndStayInside)
     EXPECT_NEAR(inkInRow(renderFlattened(document, picture, {0, 0}, {200, 100}), 50), 0, 1e-9);
 }
 
-TEST_F(FlattenedExport, UnplacedSpiralFillsTheHeightAtTheCentre)
+TEST_F(FlattenedExport, UnplacedSpiralIsTheLargestGoldenRectangleAtTheCentre)
 {
+    // As on screen: first placed at the centre at scale 1, on its side in a landscape picture.
     GoldenSpiralModel& spiral = *document.goldenSpiralModel();
     spiral.setIsEnabled(true);
     const QRect bounds = drawnBounds(renderFlattened(document, QImage(), {800, 600}, {0, 0}));
-    EXPECT_NEAR(bounds.top(), 0, 1);
-    EXPECT_NEAR(bounds.bottom(), 599, 1);
-    EXPECT_NEAR(bounds.center().x(), 400, 1.5);
-    EXPECT_NEAR(bounds.width(), 600 / 1.618033988749895, 3);
+    EXPECT_NEAR(bounds.center().x(), 400, 2);
+    EXPECT_NEAR(bounds.center().y(), 300, 2);
+    EXPECT_NEAR(bounds.width(), 800, 4);
+    EXPECT_NEAR(bounds.height(), 800 / 1.618033988749895, 4);
 }
 
-TEST_F(FlattenedExport, PlacedSpiralIsScaledFromTheLayoutAndTurnedAboutItsCentre)
+TEST_F(FlattenedExport, PlacedSpiralIsScaledFromTheLayoutAsTheScreenShowsIt)
 {
     GoldenSpiralModel& spiral = *document.goldenSpiralModel();
     spiral.setIsEnabled(true);
     spiral.setGoldenSpiralPosition({200, 150});
-    spiral.setGoldenSpiralScale(0.25);
-    // Laid out at half the export's size: k = 2 × 0.25, so the 300-point-wide spiral
-    // picture is drawn 150 wide around (400, 300).
+    spiral.setGoldenSpiralScale(0.5);
+    // Laid out at 400 × 300: the frame is 400 × 247.2 at scale 1, so 200 × 123.6 around
+    // (200, 150) on screen; the export at twice the size doubles both (the lines, twice as
+    // thick too, add a few pixels).
     QRect bounds = drawnBounds(renderFlattened(document, QImage(), {800, 600}, {400, 300}));
-    EXPECT_NEAR(bounds.center().x(), 400, 1.5);
-    EXPECT_NEAR(bounds.center().y(), 300, 1.5);
-    EXPECT_NEAR(bounds.width(), 150, 3);
-    EXPECT_NEAR(bounds.height(), 150 * 1.618033988749895, 3);
+    EXPECT_NEAR(bounds.center().x(), 400, 3);
+    EXPECT_NEAR(bounds.center().y(), 300, 3);
+    EXPECT_NEAR(bounds.width(), 400, 8);
+    EXPECT_NEAR(bounds.height(), 400 / 1.618033988749895, 8);
 
     spiral.setRotationAngle(std::numbers::pi / 2);
     bounds = drawnBounds(renderFlattened(document, QImage(), {800, 600}, {400, 300}));
-    EXPECT_NEAR(bounds.width(), 150 * 1.618033988749895, 3);
-    EXPECT_NEAR(bounds.height(), 150, 3);
-    EXPECT_NEAR(bounds.center().x(), 400, 1.5);
+    EXPECT_NEAR(bounds.width(), 400 / 1.618033988749895, 8);
+    EXPECT_NEAR(bounds.height(), 400, 8);
+    EXPECT_NEAR(bounds.center().x(), 400, 3);
 
-    // A mirror about its own centre: the drawing flips, its bounds stay.
+    // The spiral's own flip mirrors it about the picture's centre, as on screen.
     spiral.setRotationAngle(0);
+    spiral.setGoldenSpiralPosition({100, 150});
     const QImage plain = renderFlattened(document, QImage(), {800, 600}, {400, 300});
     spiral.setIsHorizontallyFlipped(true);
     const QImage mirrored = renderFlattened(document, QImage(), {800, 600}, {400, 300});
-    EXPECT_NEAR(drawnBounds(mirrored).center().x(), 400, 1.5);
+    EXPECT_NEAR(drawnBounds(mirrored).center().x(), 600, 3);
     int same = 0;
     int differ = 0;
     for (int y = 0; y < 600; y += 7)
-        for (int x = 325; x < 475; ++x) {
+        for (int x = 0; x < 800; ++x) {
             const bool mirroredPixelMatches = qAlpha(mirrored.pixel(x, y)) == qAlpha(plain.pixel(799 - x, y));
             (mirroredPixelMatches ? same : differ)++;
         }

@@ -1,62 +1,63 @@
 #include "guides/GoldenSpiralExport.h"
 
+#include "guides/GoldenSpiral.h"
+#include "guides/GuideLayer.h"
 #include "guides/PathAndColor.h"
 #include "models/GoldenSpiralModel.h"
 
 #include <QPainter>
 
-#include <algorithm>
-#include <cmath>
-#include <numbers>
-
 namespace quillmere {
 
-namespace {
-
-QImage tinted(const QImage& picture, const Colour& colour)
+void strokeGoldenSpiral(QPainter& painter, QSizeF frameSize, const QTransform& toCanvas, const Colour& colour,
+                        double lineWidth)
 {
-    QImage result(picture.size(), QImage::Format_ARGB32_Premultiplied);
-    result.setDevicePixelRatio(picture.devicePixelRatio());
-    result.fill(Qt::transparent);
-    QPainter painter(&result);
-    painter.drawImage(QPointF(0, 0), picture);
-    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
-    painter.fillRect(QRectF(QPointF(0, 0), picture.deviceIndependentSize()), toQColor(colour));
-    return result;
+    const GoldenSpiralPaths paths = goldenSpiralPaths(frameSize);
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(Qt::NoBrush);
+    // The paths are mapped rather than the painter, so the lines keep their width however
+    // the frame is stretched.
+    painter.setPen(QPen(toQColor(colour), lineWidth, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin));
+    painter.drawPath(toCanvas.map(paths.squares.toPainterPath()));
+    painter.setPen(QPen(toQColor(colour), 3 * lineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPath(toCanvas.map(paths.spiral.toPainterPath()));
+    painter.restore();
 }
 
-} // namespace
-
-void drawExportedGoldenSpiral(QPainter& painter, const GoldenSpiralModel& model, QSizeF output, QSizeF reference,
-                              const QImage& picture)
+QTransform goldenSpiralPlacement(QSizeF frameSize, QPointF centre, double rotationAngle)
 {
-    if (!model.isEnabled() || picture.isNull())
-        return;
-    const double w = output.width();
-    const double h = output.height();
-    const double sx = reference.width() > 0 ? w / reference.width() : 1;
-    const double sy = reference.height() > 0 ? h / reference.height() : 1;
-    const QSizeF pictureSize = picture.deviceIndependentSize();
-    const double iw = pictureSize.width();
-    const double ihc = std::max(pictureSize.height(), 1.0);
-    if (!(iw > 0))
-        return;
+    QTransform placement;
+    placement.translate(centre.x(), centre.y());
+    placement.rotateRadians(rotationAngle);
+    placement.translate(-frameSize.width() / 2, -frameSize.height() / 2);
+    return placement;
+}
 
-    const PointF position = model.goldenSpiralPosition();
-    const bool isAtOrigin = position == PointF{0, 0};
-    const bool isPlaced = model.goldenSpiralScale() != 1 || !isAtOrigin;
-    const double k = isPlaced ? sy * model.goldenSpiralScale() : h / ihc;
-    const QPointF centre = isAtOrigin ? QPointF(w / 2, h / 2) : QPointF(sx * position.x, sy * position.y);
-    const double dw = k * iw;
-    const double dh = dw * ihc / iw;
+void drawExportedGoldenSpiral(QPainter& painter, const GoldenSpiralModel& model, QSizeF output, QSizeF reference)
+{
+    if (!model.isEnabled() || !(output.width() > 0 && output.height() > 0))
+        return;
+    const QSizeF layout = reference.width() > 0 && reference.height() > 0 ? reference : output;
+    const double scale = model.goldenSpiralScale() > 0 ? model.goldenSpiralScale() : 1;
+    const PointF stored = model.goldenSpiralPosition();
+    const QPointF centre = stored == PointF{0, 0} ? QPointF(layout.width() / 2, layout.height() / 2)
+                                                  : QPointF(stored.x, stored.y);
+    const QSizeF frame = fittedSpiralSize(layout) * scale;
+
+    // In layout points: placed and turned, then mirrored about the picture's centre; then
+    // stretched from the layout to the output.
+    QTransform mirror;
+    mirror.translate(layout.width() / 2, layout.height() / 2);
+    mirror.scale(model.isHorizontallyFlipped() ? -1 : 1, model.isVerticallyFlipped() ? -1 : 1);
+    mirror.translate(-layout.width() / 2, -layout.height() / 2);
+    const QTransform toOutput =
+        QTransform::fromScale(output.width() / layout.width(), output.height() / layout.height());
 
     painter.save();
-    painter.setClipRect(QRectF(0, 0, w, h), Qt::IntersectClip);
-    painter.translate(centre);
-    painter.scale(model.isHorizontallyFlipped() ? -1 : 1, model.isVerticallyFlipped() ? -1 : 1);
-    painter.rotate(model.rotationAngle() * 180 / std::numbers::pi);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(QRectF(-dw / 2, -dh / 2, dw, dh), tinted(picture, model.color()));
+    painter.setClipRect(QRectF(QPointF(0, 0), output), Qt::IntersectClip);
+    strokeGoldenSpiral(painter, frame, goldenSpiralPlacement(frame, centre, model.rotationAngle()) * mirror * toOutput,
+                       model.color(), guideLineWidth(output, reference));
     painter.restore();
 }
 

@@ -2,7 +2,6 @@
 
 #include "guides/AddedLines.h"
 #include "guides/GoldenSpiralExport.h"
-#include "guides/GoldenSpiralPicture.h"
 #include "guides/GuidePathsAndColors.h"
 #include "models/MainScreenViewModel.h"
 
@@ -71,7 +70,7 @@ void drawGuideLayer(QPainter& painter, const MainScreenViewModel& document, QSiz
     if (parts.harmonicArmatureAddedLines)
         drawAddedLines(painter, *document.armatureHarmonicModel(), output, reference, width);
     if (parts.goldenSpiral)
-        drawExportedGoldenSpiral(painter, *document.goldenSpiralModel(), output, reference, goldenSpiralPicture());
+        drawExportedGoldenSpiral(painter, *document.goldenSpiralModel(), output, reference);
     painter.restore();
 }
 
