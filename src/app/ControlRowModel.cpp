@@ -48,4 +48,13 @@ double ControlRowModel::offsetOfCell(int index) const
     return frames.contains(index) ? frames[index].left() : 0;
 }
 
+double ControlRowModel::settledOffsetOfCell(int index, int openIndex, double openWidth, double cellWidth,
+                                            double spacing) const
+{
+    double x = 0;
+    for (int i = 0; i < index && i < m_count; ++i)
+        x += (i == openIndex ? openWidth : cellWidth) + spacing;
+    return x;
+}
+
 } // namespace quillmere::app

@@ -31,6 +31,10 @@ public:
     Q_INVOKABLE int restoredSelection() const;
     // The content offset that puts cell `index` in the middle.
     Q_INVOKABLE double offsetOfCell(int index) const;
+    // The same once the row has settled with `openIndex` open at `openWidth` (every other
+    // cell `cellWidth` wide, `spacing` apart): where to scroll while the cells still resize.
+    Q_INVOKABLE double settledOffsetOfCell(int index, int openIndex, double openWidth, double cellWidth = 50,
+                                           double spacing = 20) const;
 
 Q_SIGNALS:
     void countChanged();

@@ -11,6 +11,8 @@ Flickable {
     required property MainScreenController controller
     property int openIndex: -1
     readonly property real margin: Math.max(width * 0.5 - 25, 0)
+    // An opened control's capsule.
+    readonly property real openWidth: Math.min(width - 50, 300)
 
     contentWidth: margin * 2 + cells.width
     contentHeight: height
@@ -55,7 +57,7 @@ Flickable {
         property int index: -1
         interval: 100
         onTriggered: {
-            snap.go(rowModel.offsetOfCell(index))
+            snap.go(rowModel.settledOffsetOfCell(index, row.openIndex, row.openWidth))
             rowModel.setHapticFeedbackEnabled(true)
         }
     }
@@ -73,7 +75,7 @@ Flickable {
                 required property int index
                 entry: modelData
                 expanded: row.openIndex === index
-                capsuleWidth: Math.min(row.width - 50, 300)
+                capsuleWidth: row.openWidth
                 anchors.verticalCenter: parent ? parent.verticalCenter : undefined
                 onToggled: row.centre(index)
 
