@@ -18,7 +18,9 @@ bool CollectionSnapshot::restore() const
     if (!m_bytes)
         return !QFile::exists(m_path) || QFile::remove(m_path);
     QSaveFile file(m_path);
-    return file.open(QIODevice::WriteOnly) && file.write(*m_bytes) == m_bytes->size() && file.commit();
+    // Unbuffered, so a failed write is seen before commit() renames the file into place.
+    return file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && file.write(*m_bytes) == m_bytes->size()
+           && file.commit();
 }
 
 } // namespace quillmere::cli

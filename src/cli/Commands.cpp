@@ -73,8 +73,9 @@ void importPictures(ModelFileManager& store, const QStringList& files)
         fail(QStringLiteral("usage: quillmere-cli import FILE..."));
     // Every file is checked before anything is stored, so a bad file changes nothing.
     for (const QString& file : files) {
-        if (!QFileInfo(file).isFile() || PictureFiles::read(file).isNull())
-            fail(QStringLiteral("not a readable picture: ") + file);
+        QString refusal;
+        if (PictureFiles::read(file, &refusal).isNull())
+            fail(QStringLiteral("not a readable picture: %1 (%2)").arg(file, refusal));
     }
 
     // One change for other processes: no one writes between the snapshot and the last
@@ -153,6 +154,12 @@ void setValues(ModelFileManager& store, const QStringList& arguments)
         try {
             if (!document->setStoredValue(keys[0].toStdString(), keys[1].toStdString(), value))
                 fail(QStringLiteral("unknown path: ") + path);
+            // Numbers that drive work are read within bounds; asked for outright, a
+            // number beyond them is refused rather than quietly changed.
+            const Json stored = document->toJson()[keys[0].toStdString()][keys[1].toStdString()];
+            if (value.is_number() && stored != value)
+                fail(QStringLiteral("invalid value for %1: %2 is out of range (the nearest allowed is %3)")
+                         .arg(path, assignment.mid(equals + 1), QString::fromStdString(stored.dump())));
         } catch (const DecodeError& error) {
             fail(QStringLiteral("invalid value for %1: %2").arg(path, QString::fromStdString(error.description())));
         }
@@ -238,10 +245,11 @@ void renderDocument(ModelFileManager& store, const QStringList& arguments)
     if (processed.isNull())
         fail(QStringLiteral("the picture of document %1 cannot be read: ").arg(arguments[0]) + document->imageFileName());
     // Written whole or not at all, so a failure never leaves half a picture behind.
+    // Unbuffered, so a failed write reaches the writer before commit() renames the file.
     const QString& path = arguments[2];
     QSaveFile file(path);
     QImageWriter writer(&file, "png");
-    if (!file.open(QIODevice::WriteOnly) || !writer.write(processed) || !file.commit())
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || !writer.write(processed) || !file.commit())
         fail(QStringLiteral("could not write %1: %2")
                  .arg(path, writer.error() != QImageWriter::UnknownError ? writer.errorString() : file.errorString()));
 }

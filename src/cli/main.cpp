@@ -1,4 +1,4 @@
-// quillmere-cli [--data-dir DIR] COMMAND …
+// quillmere-cli [--verbose] [--data-dir DIR] COMMAND …
 // Works on the same collection as the application, without a display.
 
 #include "Commands.h"
@@ -9,12 +9,16 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#include <cstdio>
 #include <cstdlib>
 #include <iostream>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace {
 
-constexpr const char* usage = R"(usage: quillmere-cli [--data-dir DIR] COMMAND ...
+constexpr const char* usage = R"(usage: quillmere-cli [--verbose] [--data-dir DIR] COMMAND ...
 
 Commands:
   import FILE...             make a document of each picture and save it in the collection
@@ -29,12 +33,41 @@ Commands:
                              picture is shown at, which sets the guide line width
 
 With --data-dir DIR, DIR is the documents folder and DIR/cache the cache folder.
+With --verbose (or QUILLMERE_VERBOSE=1 in the environment), the messages of the libraries
+underneath (Qt's picture readers, libpng, libjpeg, OpenCV) are shown on standard error too.
 )";
+
+// The program's own messages. Standard error itself may be silenced (see main).
+FILE* messages = stderr;
+
+void printMessage(const std::string& line)
+{
+    std::fprintf(messages, "%s\n", line.c_str());
+    std::fflush(messages);
+}
 
 int failWith(const std::string& message)
 {
-    std::cerr << "quillmere-cli: " << message << '\n';
+    printMessage("quillmere-cli: " + message);
     return 2;
+}
+
+// A refusal is one line. The libraries that read pictures add their own lines ("libpng
+// warning: …", "qt.gui.imageio.jpeg: Corrupt JPEG data…"), some of them written straight
+// to standard error where no message handler sees them, so unless asked for, standard
+// error is pointed at /dev/null and the program writes its own lines to a copy of it.
+void keepLibraryMessagesOffStandardError()
+{
+    const int own = ::dup(STDERR_FILENO);
+    const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (own < 0 || null < 0)
+        return;
+    ::fcntl(own, F_SETFD, FD_CLOEXEC);
+    if (FILE* stream = ::fdopen(own, "w")) {
+        messages = stream;
+        ::dup2(null, STDERR_FILENO);
+    }
+    ::close(null);
 }
 
 } // namespace
@@ -50,6 +83,13 @@ int main(int argc, char** argv)
     quillmere::setDiagnosticSink([&diagnostics](const QString& line) { diagnostics.push_back(line); });
 
     QStringList arguments = QCoreApplication::arguments().mid(1);
+    bool verbose = qEnvironmentVariableIntValue("QUILLMERE_VERBOSE") != 0;
+    if (!arguments.isEmpty() && arguments.first() == QLatin1String("--verbose")) {
+        verbose = true;
+        arguments.removeFirst();
+    }
+    if (!verbose)
+        keepLibraryMessagesOffStandardError();
     std::optional<QString> dataDir;
     if (!arguments.isEmpty() && arguments.first() == QLatin1String("--data-dir")) {
         if (arguments.size() < 2)
@@ -89,6 +129,6 @@ int main(int argc, char** argv)
     }
     std::cout.flush();
     for (const QString& line : diagnostics)
-        std::cerr << line.toStdString() << '\n';
+        printMessage(line.toStdString());
     return 0;
 }

@@ -49,11 +49,10 @@ TEST(CliConcurrency, TwoImportsAtOnceKeepEveryDocument)
 }
 
 // Not a test of its own: the process that holds the lock in the next test.
-TEST(CliConcurrency, HoldTheLockUntilKilled)
+TEST(CliConcurrency, DISABLED_HoldTheLockUntilKilled)
 {
     const QString folder = qEnvironmentVariable(lockHolderFolder);
-    if (folder.isEmpty())
-        GTEST_SKIP() << "runs only as the lock holder of AKilledLockHolderDoesNotBlockTheNextWriter";
+    ASSERT_FALSE(folder.isEmpty()) << "runs only as the lock holder of AKilledLockHolderDoesNotBlockTheNextWriter";
     ModelFileManager store(AppFolders::under(folder));
     const ModelFileManager::WriteLock lock(store);
     ASSERT_TRUE(lock);
@@ -71,7 +70,8 @@ TEST(CliConcurrency, AKilledLockHolderDoesNotBlockTheNextWriter)
     environment.insert(QLatin1String(lockHolderFolder), data.folders().documents);
     holder.setProcessEnvironment(environment);
     holder.start(QCoreApplication::applicationFilePath(),
-                 {QStringLiteral("--gtest_filter=CliConcurrency.HoldTheLockUntilKilled")});
+                 {QStringLiteral("--gtest_also_run_disabled_tests"),
+                  QStringLiteral("--gtest_filter=CliConcurrency.DISABLED_HoldTheLockUntilKilled")});
     bool locked = false; // the holder's own line comes among the test framework's
     while (!locked && (holder.canReadLine() || holder.waitForReadyRead(60000)))
         locked = holder.readLine().trimmed() == "locked";

@@ -18,8 +18,10 @@ std::optional<QByteArray> formatFor(const QString& path)
 
 std::optional<QString> write(const QImage& flattened, const QString& path, const QByteArray& format)
 {
+    // Unbuffered: a buffered QSaveFile (Qt 6.4) flushes only inside commit(), ignores a
+    // failure there and renames a cut-short picture into place (seen on a full disk).
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return file.errorString();
     QImageWriter writer(&file, format);
     if (format == "jpeg")

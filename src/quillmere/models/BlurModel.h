@@ -17,11 +17,12 @@ public:
     using Self = BlurModel;
     using QObject::QObject;
 
+    // A stored radius is read within the slider's 0 to 30: the blur's cost grows with it.
     static const auto& fields()
     {
         static const auto table = std::tuple{
             QM_REQUIRED(isBlurEnabled),
-            QM_REQUIRED(blurRadius),
+            QM_REQUIRED_BOUNDED(blurRadius, 0.0, 30.0),
             QM_REQUIRED(areBlurSettingsOpen),
         };
         return table;

@@ -12,6 +12,11 @@
 //   QM_OPTIONAL_KEY(name, "key", fallback)
 //   QM_NOT_STORED(name)                   never written, default when read, compared
 //   QM_WORKING_STATE(name)                never written, not compared, not hashed
+//   QM_REQUIRED_BOUNDED(name, low, high)  as QM_REQUIRED; a stored number outside
+//                                         low…high is read as the nearest end
+// Bounds are for numbers that drive work (a grid of 4294967297 lines, a blur wider than
+// any picture): a stored document comes from outside and must not hang the program.
+// The model's own setters stay unclamped; only reading the stored form bounds them.
 // An optional field whose type is std::optional is left out of the object when absent.
 
 #include "models/ValueCodecs.h"
@@ -20,6 +25,7 @@
 #include <QObject>
 #include <QVariant>
 
+#include <algorithm>
 #include <cstddef>
 #include <optional>
 #include <string>
@@ -68,6 +74,16 @@ struct Field
     T M::*member;
     Storage storage;
     T fallback;
+    std::optional<std::pair<T, T>> bounds = std::nullopt;
+
+    T bounded(T value) const
+    {
+        if constexpr (std::is_arithmetic_v<T>) {
+            if (bounds)
+                return std::clamp(value, bounds->first, bounds->second);
+        }
+        return value;
+    }
 
     bool isStored() const { return storage == Storage::required || storage == Storage::optional; }
     bool isCompared() const { return storage != Storage::workingState; }
@@ -77,6 +93,13 @@ template <class M, class T>
 Field<M, T> make(const char* name, const char* key, T M::*member, Storage storage, T fallback = T{})
 {
     return {name, key, member, storage, std::move(fallback)};
+}
+
+template <class M, class T>
+Field<M, T> bounded(Field<M, T> field, T low, T high)
+{
+    field.bounds = std::pair{low, high};
+    return field;
 }
 
 template <class T>
@@ -141,7 +164,7 @@ void decodeFields(M& model, const Json& object)
             if (member == object.end())
                 throw DecodeError(std::string("No value associated with key \"") + field.key + "\".");
             try {
-                model.*(field.member) = Codec<T>::decode(*member);
+                model.*(field.member) = field.bounded(Codec<T>::decode(*member));
             } catch (const DecodeError& error) {
                 throw error.under(field.key);
             }
@@ -187,7 +210,7 @@ bool writeStoredField(M& model, const std::string& key, const Json& value)
             found = true;
             T decoded = (field.storage == fields::Storage::optional && value.is_null())
                             ? field.fallback
-                            : Codec<T>::decode(value);
+                            : field.bounded(Codec<T>::decode(value));
             const QMetaObject* meta = model.metaObject();
             const QMetaProperty property = meta->property(meta->indexOfProperty(field.name));
             property.write(&model, QVariant::fromValue(std::move(decoded)));
@@ -221,6 +244,9 @@ std::size_t hashValue(const M& model)
 #define QM_OPTIONAL_KEY(name, key, fallback)                                                \
     ::quillmere::fields::make(#name, key, &Self::m_##name, ::quillmere::fields::Storage::optional, \
                               decltype(Self::m_##name)(fallback))
+#define QM_REQUIRED_BOUNDED(name, low, high)                                \
+    ::quillmere::fields::bounded(QM_REQUIRED(name), decltype(Self::m_##name)(low), \
+                                 decltype(Self::m_##name)(high))
 #define QM_NOT_STORED(name) \
     ::quillmere::fields::make(#name, "", &Self::m_##name, ::quillmere::fields::Storage::notStored)
 #define QM_WORKING_STATE(name) \

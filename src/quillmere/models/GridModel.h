@@ -19,12 +19,16 @@ public:
     using Self = GridModel;
     using QObject::QObject;
 
+    // Stored counts beyond this are read as this: far more than the controls offer (0 to
+    // 10), few enough to draw at once.
+    static constexpr qint64 maxLinesCount = 100;
+
     static const auto& fields()
     {
         static const auto table = std::tuple{
             QM_REQUIRED(isEnabled),
-            QM_REQUIRED(verticalLinesCount),
-            QM_REQUIRED(horizontalLinesCount),
+            QM_REQUIRED_BOUNDED(verticalLinesCount, 0, maxLinesCount),
+            QM_REQUIRED_BOUNDED(horizontalLinesCount, 0, maxLinesCount),
             QM_REQUIRED(linesColour),
             QM_NOT_STORED(areSettingsOpen),
         };

@@ -174,8 +174,11 @@ bool ModelFileManager::write(const QList<DocumentPtr>& documents, const MainScre
     }
 
     QDir().mkpath(m_folders.documents);
+    // Unbuffered: a buffered QSaveFile (Qt 6.4) flushes only inside commit(), ignores a
+    // failure there and renames a cut-short file over the collection (seen on a full disk).
     QSaveFile file(m_fileURL);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(bytes) != bytes.size()
+        || !file.commit()) {
         if (logErrors)
             diagnosticLog(file.errorString());
         return false;

@@ -7,10 +7,23 @@
 
 namespace quillmere::PictureFiles {
 
+// The largest picture read, in pixels: two and a half times a 100-megapixel photo. Larger
+// ones (or ones claiming to be, like a small file declaring 20000 × 20000) are refused
+// from their header, before any pixel is decoded, so memory stays within about 2 GB per
+// picture read even for 16-bit pictures.
+inline constexpr qint64 maxPixels = 250'000'000;
+// Files above this size are not read at all.
+inline constexpr qint64 maxFileBytes = qint64(1) << 30;
+
 // Reads a picture, deciding the format from the content (reference pictures hold JPEG
 // data under a ".png" name) and turning it upright as its orientation tag says.
-// A missing or unreadable file gives an empty picture.
-QImage read(const QString& path);
+// A missing, unreadable or refused file gives an empty picture; `refusal`, when given,
+// then says why in a few words ("the picture data ends early").
+//
+// Refused: pictures above `maxPixels`, and JPEG or PNG data that ends before the picture
+// does (a cut-short download or copy): their decoders would fill the missing part with
+// grey, and such a picture is never stored silently.
+QImage read(const QString& path, QString* refusal = nullptr);
 
 // Writes `picture` as JPEG at `quality` (0…100), creating the folder when missing.
 // Not atomic: the files are new names, never replaced in place.

@@ -34,12 +34,13 @@ public:
         return colours;
     }
 
+    // A stored number of values is read within the stepper's 2 to 12: each one is a hand.
     // "colors" and "selectedColorsInPalette" are old keys: never written, ignored on read.
     static const auto& fields()
     {
         static const auto table = std::tuple{
             QM_REQUIRED(isValueVisualisationEnabled),
-            QM_REQUIRED(numberOfValues),
+            QM_REQUIRED_BOUNDED(numberOfValues, 2, 12),
             QM_REQUIRED(areValuesSettingsOpen),
             QM_REQUIRED(selectionColor),
             QM_OPTIONAL(hands, HandList{}),
