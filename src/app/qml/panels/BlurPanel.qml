@@ -1,18 +1,24 @@
 import QtQuick
-import QtQuick.Controls
 import Quillmere
 
-// The settings of one tool, shown in the bottom sheet.
+// The blur settings: the radius, 0 to 30.
 Column {
     id: panel
 
     required property EditorSession session
     required property MainScreenController controller
+    readonly property BlurModel blur: session.document.blurModel
 
     spacing: 12
 
-    Label {
-        text: qsTr("These settings are not available yet.")
-        color: "#a0a0a8"
+    SettingSlider {
+        objectName: "blurRadiusSlider"
+        width: panel.width
+        title: qsTr("Blur")
+        from: 0
+        to: 30
+        value: panel.blur.blurRadius
+        valueText: panel.blur.blurRadius.toFixed(1)
+        onMoved: (value) => panel.blur.blurRadius = value
     }
 }

@@ -1,18 +1,183 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Layouts
 import Quillmere
 
-// The settings of one tool, shown in the bottom sheet.
+// The crop settings: the orientation, the paper and canvas proportions (choosing one
+// turns crop on), the hint for the gestures on the picture and "Reset Crop".
 Column {
     id: panel
 
     required property EditorSession session
     required property MainScreenController controller
+    // Two columns as the Part has them; four where the sheet is wide, so it covers less
+    // of the picture being framed.
+    readonly property int columns: width >= 520 ? 4 : 2
 
-    spacing: 12
+    spacing: 10
+
+    CropPanelController {
+        id: crop
+        model: panel.session.document.adjustModel
+    }
 
     Label {
-        text: qsTr("These settings are not available yet.")
-        color: "#a0a0a8"
+        text: qsTr("Orientation")
+        color: "white"
+        font.pixelSize: 17
+        font.weight: Font.DemiBold
+    }
+    Row {
+        spacing: 16
+        SetValueButton {
+            objectName: "portraitButton"
+            text: crop.portraitTitle
+            isSet: !crop.landscape
+            onActivated: crop.chooseOrientation(false)
+        }
+        SetValueButton {
+            objectName: "landscapeButton"
+            text: crop.landscapeTitle
+            isSet: crop.landscape
+            onActivated: crop.chooseOrientation(true)
+        }
+    }
+
+    Divider { width: panel.width }
+    Section {
+        title: qsTr("A Sizes")
+        options: crop.aSizeOptions
+    }
+    Divider { width: panel.width }
+    Section {
+        title: qsTr("Common Canvas Sizes")
+        options: crop.canvasOptions
+    }
+    Divider { width: panel.width }
+
+    RowLayout {
+        width: panel.width
+        spacing: 12
+        Label {
+            text: qsTr("Drag and pinch the image to set crop area")
+            color: "#8e8e93"
+            font.pixelSize: 13
+            wrapMode: Text.Wrap
+            Layout.fillWidth: true
+        }
+        Rectangle {
+            objectName: "resetCropButton"
+            implicitWidth: resetText.implicitWidth + 20
+            implicitHeight: resetText.implicitHeight + 12
+            radius: 8
+            color: Theme.buttonBackground
+            Text {
+                id: resetText
+                anchors.centerIn: parent
+                text: qsTr("Reset Crop")
+                color: "white"
+                font.pixelSize: 13
+            }
+            TapHandler {
+                onTapped: {
+                    crop.resetCrop()
+                    Haptics.impact("medium")
+                }
+            }
+            HoverHandler { cursorShape: Qt.PointingHandCursor }
+        }
+    }
+
+    component Divider: Rectangle {
+        height: 1
+        color: "#33ffffff"
+    }
+
+    // A headline and its options in a grid of equal columns.
+    component Section: Column {
+        id: section
+        property string title
+        property var options: []
+        width: panel.width
+        spacing: 8
+        Label {
+            text: section.title
+            color: "white"
+            font.pixelSize: 17
+            font.weight: Font.DemiBold
+        }
+        GridLayout {
+            width: section.width
+            columns: panel.columns
+            columnSpacing: 10
+            rowSpacing: 10
+            Repeater {
+                model: section.options
+                delegate: RatioOption {}
+            }
+            // Keep a lone option as wide as one column.
+            Repeater {
+                model: Math.max(0, panel.columns - section.options.length)
+                delegate: Item { Layout.fillWidth: true; Layout.preferredWidth: 10; implicitHeight: 1 }
+            }
+        }
+    }
+
+    component RatioOption: Rectangle {
+        id: option
+        required property var modelData
+        objectName: "cropOption_" + modelData.preset
+        Layout.fillWidth: true
+        Layout.preferredWidth: 10
+        Layout.minimumWidth: 10
+        implicitHeight: texts.implicitHeight + 16
+        radius: 8
+        color: Qt.rgba(1, 1, 1, 0.15)
+        border.width: modelData.selected ? 1 : 0
+        border.color: Theme.buttonAccentColor
+        Column {
+            id: texts
+            anchors { left: parent.left; leftMargin: 10; right: check.left; rightMargin: 6; verticalCenter: parent.verticalCenter }
+            Text {
+                width: parent.width
+                text: option.modelData.title
+                color: "white"
+                font.pixelSize: 14
+                font.weight: Font.Medium
+                elide: Text.ElideRight
+            }
+            Text {
+                width: parent.width
+                text: option.modelData.label
+                color: "#8e8e93"
+                font.pixelSize: 11
+                elide: Text.ElideRight
+            }
+        }
+        // The selected option's check mark.
+        Rectangle {
+            id: check
+            anchors { right: parent.right; rightMargin: 10; verticalCenter: parent.verticalCenter }
+            width: 18
+            height: 18
+            radius: 9
+            color: Theme.buttonAccentColor
+            visible: option.modelData.selected
+            Text {
+                anchors.centerIn: parent
+                text: "\u2713"
+                color: "white"
+                font.pixelSize: 12
+                font.bold: true
+            }
+        }
+        TapHandler {
+            onTapped: {
+                crop.choosePreset(option.modelData.preset)
+                Haptics.impact("light")
+            }
+        }
+        HoverHandler { cursorShape: Qt.PointingHandCursor }
     }
 }

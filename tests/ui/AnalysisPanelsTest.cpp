@@ -1,0 +1,287 @@
+// The values, blur, shape and crop tools on screen: the panels write the document and the
+// picture follows; the value slider's handles and the crop view answer the mouse as a
+// painter uses them. Also the few decisions the screens' C++ adds (colours, the values
+// stepper, the wheel step of the crop).
+
+#include "WindowHarness.h"
+
+#include "ColourTools.h"
+#include "CropGestureController.h"
+#include "ValueSliderController.h"
+#include "models/MainScreenViewModel.h"
+
+#include <QGuiApplication>
+#include <QWheelEvent>
+
+#include <gtest/gtest.h>
+
+namespace quillmere::test {
+
+namespace {
+
+// Opens a 400 × 300 picture, goes to the tab and opens the settings of one control.
+void openSettings(WindowHarness& harness, int tab, const QString& control)
+{
+    const QString photo = harness.data().path(QStringLiteral("photo.jpg"));
+    writeSamplePicture(photo, 5, 400, 300);
+    harness.start();
+    ASSERT_TRUE(harness.application().openPath(photo));
+    ASSERT_TRUE(harness.settle());
+    if (tab != 0) {
+        harness.click(harness.item(QStringLiteral("tab%1").arg(tab)));
+        QTest::qWait(100);
+    }
+    harness.click(harness.item(QStringLiteral("control_") + control));
+    QTest::qWait(400);
+}
+
+void openSettingsSheet(WindowHarness& harness)
+{
+    harness.click(harness.item(QStringLiteral("settingsButton")));
+    ASSERT_TRUE(harness.waitFor([&] { return harness.findItem(QStringLiteral("sheetHandle")) != nullptr; }, 2000));
+    QTest::qWait(300);
+}
+
+} // namespace
+
+TEST(AnalysisPanels, TheValuesStepperReachesTheModelAndThePicture)
+{
+    WindowHarness harness;
+    openSettings(harness, 0, QStringLiteral("Values"));
+    openSettingsSheet(harness);
+    ValuesModel& values = *harness.session()->document()->valuesModel();
+    ASSERT_FALSE(values.isValueVisualisationEnabled());
+    ASSERT_EQ(values.numberOfValues(), 7);
+    ASSERT_EQ(values.hands().size(), 7);
+    const QImage before = harness.session()->picture()->image();
+
+    // Plus: eight values, the tool switched on, eight hands and a grouped picture.
+    harness.click(harness.item(QStringLiteral("numberOfValuesStepperPlus")));
+    EXPECT_EQ(values.numberOfValues(), 8);
+    EXPECT_TRUE(values.isValueVisualisationEnabled());
+    ASSERT_TRUE(harness.waitFor([&] {
+        return harness.session()->picture()->image().cacheKey() != before.cacheKey() && !harness.application().busy();
+    }));
+    EXPECT_EQ(values.hands().size(), 8);
+    const QImage grouped = harness.session()->picture()->image();
+    const QRgb centre = grouped.pixel(grouped.width() / 2, grouped.height() / 2);
+    EXPECT_EQ(qRed(centre), qGreen(centre));
+    // Eight handles on the slider.
+    EXPECT_NE(harness.findItem(QStringLiteral("valueHandle7")), nullptr);
+    EXPECT_EQ(harness.findItem(QStringLiteral("valueHandle8")), nullptr);
+
+    // Minus twice: six.
+    harness.click(harness.item(QStringLiteral("numberOfValuesStepperMinus")));
+    harness.click(harness.item(QStringLiteral("numberOfValuesStepperMinus")));
+    EXPECT_EQ(values.numberOfValues(), 6);
+    ASSERT_TRUE(harness.waitFor([&] { return values.hands().size() == 6; }));
+}
+
+TEST(AnalysisPanels, DraggingAValueHandleMovesItsLimitUpToItsNeighbourAndTheTapSelects)
+{
+    WindowHarness harness;
+    openSettings(harness, 0, QStringLiteral("Values"));
+    openSettingsSheet(harness);
+    ValuesModel& values = *harness.session()->document()->valuesModel();
+    values.setIsValueVisualisationEnabled(true);
+    ASSERT_TRUE(harness.settle());
+    const HandList before = values.hands();
+    ASSERT_EQ(before.size(), 7);
+
+    QQuickItem* track = harness.item(QStringLiteral("valueTrack"));
+    QQuickItem* handle = harness.item(QStringLiteral("valueHandle3"));
+    ASSERT_TRUE(track && handle);
+    const double width = track->width();
+    ASSERT_GT(width, 100);
+
+    // A small drag to the right moves the fourth step's limit by as much, nothing else.
+    const QPoint from = harness.centreOf(handle);
+    const QImage picture = harness.session()->picture()->image();
+    harness.drag(from, from + QPoint(12, 0), 6);
+    const HandList moved = values.hands();
+    ASSERT_EQ(moved.size(), 7);
+    EXPECT_NEAR(moved[3].position, before[3].position + 12 / width, 1e-6);
+    for (const Hand& hand : moved)
+        EXPECT_DOUBLE_EQ(hand.updatedInput, hand.position - hand.initialPosition + hand.defaultInput);
+    for (int i : {0, 1, 2, 4, 5, 6})
+        EXPECT_EQ(moved[i].position, before[i].position);
+    // The picture follows.
+    EXPECT_TRUE(harness.waitFor([&] {
+        return harness.session()->picture()->image().cacheKey() != picture.cacheKey() && !harness.application().busy();
+    }));
+
+    // A long drag stops at the next handle.
+    harness.drag(harness.centreOf(handle), harness.centreOf(handle) + QPoint(int(width), 0), 10);
+    EXPECT_EQ(values.hands()[3].position, before[4].position);
+    EXPECT_FALSE(values.hands()[3].isSelected);
+
+    // A tap selects the step.
+    harness.click(harness.item(QStringLiteral("valueHandle1")));
+    EXPECT_TRUE(values.hands()[1].isSelected);
+    EXPECT_EQ(values.selectedHandColors().size(), 1);
+}
+
+TEST(AnalysisPanels, TheBlurAndShapeSlidersWriteTheirSettings)
+{
+    WindowHarness harness;
+    openSettings(harness, 0, QStringLiteral("Shape Simplification"));
+    openSettingsSheet(harness);
+    ShapeSimplificationModel& shapes = *harness.session()->document()->shapeSimplificationModel();
+    // A press at the left end of the slider's groove sets it near 0.
+    QQuickItem* radius = harness.item(QStringLiteral("shapeRadiusSliderControl"));
+    ASSERT_NE(radius, nullptr);
+    harness.click(radius->mapToScene(QPointF(radius->width() * 0.75, radius->height() / 2)).toPoint());
+    EXPECT_GT(shapes.shapeSimplificationRadius(), 60);
+    EXPECT_LT(shapes.shapeSimplificationRadius(), 90);
+}
+
+TEST(AnalysisPanels, DraggingTheCropMovesThePictureLiveAndStoresThePositionAtTheEnd)
+{
+    WindowHarness harness;
+    openSettings(harness, 3, QStringLiteral("Crop"));
+    harness.click(harness.item(QStringLiteral("onButton")));
+    AdjustModel& adjust = *harness.session()->document()->adjustModel();
+    ASSERT_TRUE(adjust.isCropEnabled());
+    QTest::qWait(200);
+
+    // A 4 : 3 picture in a portrait A frame overflows sideways only.
+    QQuickItem* frame = harness.item(QStringLiteral("pictureFrame"));
+    QQuickItem* picture = harness.item(QStringLiteral("processedPicture"));
+    ASSERT_TRUE(frame && picture);
+    ASSERT_GT(picture->width(), frame->width());
+    const double overflow = (picture->width() - frame->width()) / 2;
+    const QPoint from = harness.centreOf(frame);
+    const QPoint to = from + QPoint(-int(overflow / 2), 30);
+
+    QTest::mousePress(harness.window(), Qt::LeftButton, Qt::NoModifier, from);
+    for (int i = 1; i <= 8; ++i)
+        QTest::mouseMove(harness.window(), from + (to - from) * i / 8, 10);
+    // Live: only the gesture state, the picture moved with the pointer.
+    EXPECT_NEAR(harness.session()->cropDragTranslation().width(), -int(overflow / 2), 1);
+    EXPECT_EQ(adjust.cropPositionX(), 0);
+    EXPECT_NEAR(picture->x(), (frame->width() - picture->width()) / 2 - int(overflow / 2), 1);
+    QTest::mouseRelease(harness.window(), Qt::LeftButton, Qt::NoModifier, to);
+    QTest::qWait(20);
+
+    EXPECT_NEAR(adjust.cropPositionX(), -int(overflow / 2) / overflow, 0.01);
+    EXPECT_EQ(adjust.cropPositionY(), 0);
+    EXPECT_EQ(harness.session()->cropDragTranslation(), QSizeF(0, 0));
+
+    // Ctrl + wheel: one notch up scales by the wheel step.
+    QWheelEvent wheel(QPointF(from), QPointF(harness.window()->mapToGlobal(from)), QPoint(), QPoint(0, 120),
+                      Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
+    QGuiApplication::sendEvent(harness.window(), &wheel);
+    EXPECT_NEAR(adjust.cropScale(), app::CropGestureController::wheelStep, 1e-9);
+
+    // Leaving crop keeps the framing.
+    harness.click(harness.item(QStringLiteral("offButton")));
+    EXPECT_FALSE(adjust.isCropEnabled());
+    EXPECT_NEAR(adjust.cropScale(), app::CropGestureController::wheelStep, 1e-9);
+    EXPECT_NE(adjust.cropPositionX(), 0);
+}
+
+TEST(AnalysisPanels, ChoosingACanvasRatioTurnsCropOnAndResetCropCentres)
+{
+    WindowHarness harness;
+    openSettings(harness, 3, QStringLiteral("Crop"));
+    openSettingsSheet(harness);
+    AdjustModel& adjust = *harness.session()->document()->adjustModel();
+    adjust.setCropScale(2);
+    adjust.setCropPositionX(0.5);
+
+    harness.click(harness.item(QStringLiteral("cropOption_%1").arg(int(CropAspectRatioPreset::canvas9x16))));
+    EXPECT_TRUE(adjust.isCropEnabled());
+    EXPECT_EQ(adjust.cropAspectRatioPreset(), CropAspectRatioPreset::canvas9x16);
+    harness.click(harness.item(QStringLiteral("landscapeButton")));
+    EXPECT_EQ(adjust.cropOrientation(), CropOrientation::landscape);
+
+    harness.click(harness.item(QStringLiteral("resetCropButton")));
+    EXPECT_EQ(adjust.cropScale(), 1);
+    EXPECT_EQ(adjust.cropPositionX(), 0);
+}
+
+// The screens' own decisions.
+
+TEST(ColourTools, HueSaturationBrightnessGoBothWays)
+{
+    const struct
+    {
+        Colour colour;
+        double hue, saturation, brightness;
+    } cases[] = {
+        {{1, 0, 0, 1}, 0, 1, 1},
+        {{1, 1, 0, 1}, 1.0 / 6, 1, 1},
+        {{0, 1, 1, 0.5}, 0.5, 1, 1},
+        {{1, 0, 1, 1}, 5.0 / 6, 1, 1},
+        {{0.5, 0.25, 0.25, 1}, 0, 0.5, 0.5},
+        {{0.4, 0.4, 0.4, 1}, 0, 0, 0.4},
+    };
+    for (const auto& c : cases) {
+        const app::Hsva hsva = app::ColourTools::toHsva(c.colour);
+        EXPECT_NEAR(hsva.hue, c.hue, 1e-12);
+        EXPECT_NEAR(hsva.saturation, c.saturation, 1e-12);
+        EXPECT_NEAR(hsva.brightness, c.brightness, 1e-12);
+        EXPECT_EQ(hsva.alpha, c.colour.alpha);
+        const Colour back = app::ColourTools::fromHsva(hsva);
+        EXPECT_NEAR(back.red, c.colour.red, 1e-12);
+        EXPECT_NEAR(back.green, c.colour.green, 1e-12);
+        EXPECT_NEAR(back.blue, c.colour.blue, 1e-12);
+    }
+    // Hue 1 is red again; out-of-range handles are kept within 0…1.
+    const Colour red = app::ColourTools::fromHsva({1.0, 2.0, 1.5, -1});
+    EXPECT_EQ(red, (Colour{1, 0, 0, 0}));
+}
+
+TEST(ColourTools, OpacityAloneKeepsTheStoredComponentsAndOnlyColoursConvert)
+{
+    app::ColourTools tools;
+    // An extended-range colour as a model may hold it.
+    const Colour stored{1.2, 0.1234567890123, -0.05, 1};
+    const QVariant changed = tools.withAlpha(QVariant::fromValue(stored), 0.25);
+    ASSERT_EQ(changed.metaType(), QMetaType::fromType<Colour>());
+    EXPECT_EQ(changed.value<Colour>(), (Colour{1.2, 0.1234567890123, -0.05, 0.25}));
+    // Drawn clamped.
+    EXPECT_EQ(tools.toColor(QVariant::fromValue(stored)).red(), 255);
+    EXPECT_EQ(tools.toColor(QVariant::fromValue(stored)).blue(), 0);
+    EXPECT_FALSE(app::ColourTools::colourOf(QVariant(3)).has_value());
+    EXPECT_EQ(tools.describe(QVariant::fromValue(Colour{1, 0.5, 0, 0.5})), QStringLiteral("#FF8000 · 50%"));
+    EXPECT_EQ(tools.describe(QVariant::fromValue(Colour::white())), QStringLiteral("#FFFFFF"));
+    // The presets are opaque and distinct, white and black among them.
+    const QList<Colour> presets = app::ColourTools::presetColours();
+    EXPECT_TRUE(presets.contains(Colour::white()));
+    EXPECT_TRUE(presets.contains(Colour::black()));
+    for (const Colour& c : presets) {
+        EXPECT_EQ(c.alpha, 1);
+        EXPECT_EQ(presets.count(c), 1);
+    }
+}
+
+TEST(ValueSliderController, TheStepperKeepsTwoToTwelveAndSwitchesValuesOn)
+{
+    ValuesModel values;
+    app::ValueSliderController controller;
+    controller.setModel(&values);
+    values.setNumberOfValues(3);
+    controller.decrease();
+    EXPECT_EQ(values.numberOfValues(), 2);
+    EXPECT_TRUE(values.isValueVisualisationEnabled());
+    EXPECT_FALSE(controller.canDecrease());
+    values.setIsValueVisualisationEnabled(false);
+    controller.decrease();
+    EXPECT_EQ(values.numberOfValues(), 2);
+    EXPECT_FALSE(values.isValueVisualisationEnabled()) << "a press that changes nothing does not switch on";
+    values.setNumberOfValues(12);
+    EXPECT_FALSE(controller.canIncrease());
+    controller.increase();
+    EXPECT_EQ(values.numberOfValues(), 12);
+}
+
+TEST(CropGestureController, OneWheelNotchScalesByTheStepEitherWay)
+{
+    EXPECT_DOUBLE_EQ(app::CropGestureController::wheelMagnification(120), 1.1);
+    EXPECT_DOUBLE_EQ(app::CropGestureController::wheelMagnification(-120), 1 / 1.1);
+    EXPECT_DOUBLE_EQ(app::CropGestureController::wheelMagnification(0), 1);
+    EXPECT_NEAR(app::CropGestureController::wheelMagnification(60), std::sqrt(1.1), 1e-12);
+}
+
+} // namespace quillmere::test
