@@ -1,5 +1,6 @@
 #include "imaging/DomainTransformKernels.h"
 
+#include "imaging/LargePictures.h"
 #include "imaging/ParameterBlocks.h"
 
 #include <opencv2/core.hpp>
@@ -673,7 +674,10 @@ void filterColumnsWide(const Pass& pass, const FixedWeightTable& table, int x0, 
     _mm_sfence();
 }
 #pragma GCC pop_options
+#else
+struct FixedWeightTable;
 #endif
+
 
 template <bool Forward>
 void verticalPass(const KernelBindings& b)
@@ -718,7 +722,128 @@ void verticalPass(const KernelBindings& b)
     });
 }
 
+// The columns of one band [x0, x1) in the fastest arithmetic the processor has: eight at a
+// time with AVX2, four with SSSE3, the few left over (and everything elsewhere) in float.
+// `fixed` is the fixed-point table, or nothing for float arithmetic throughout.
+template <bool Forward>
+void filterBand(const Pass& pass, const FixedWeightTable* table, int x0, int x1)
+{
+#if defined(__SSE2__)
+    if (table) {
+        const FixedWeightTable& fixed = *table;
+        const int split = x0 + (x1 - x0) / 4 * 4;
+        const int wide = __builtin_cpu_supports("avx2") ? x0 + (x1 - x0) / 8 * 8 : x0;
+        if (wide > x0)
+            filterColumnsWide<Forward>(pass, fixed, x0, wide);
+        filterColumnsFixed<Forward>(pass, fixed, wide, split);
+        x0 = split;
+    }
+#endif
+    if (x0 < x1) {
+        FlushDenormals flush;
+        filterColumns<Forward>(pass, x0, x1);
+    }
+}
+
+// A small buffer per worker thread for the forward results of one band: the backward
+// recursion reads them while they are still in the cache, so no full-size scratch picture
+// is written and read back.
+cv::Mat& bandBuffer(int rows, int cols)
+{
+    thread_local cv::Mat buffer;
+    if (buffer.rows < rows || buffer.cols < cols)
+        buffer.create(std::max(rows, buffer.rows), std::max(cols, buffer.cols), CV_8UC4);
+    return buffer;
+}
+
 } // namespace
+
+void domainTransformHorizontal(const KernelBindings& b)
+{
+    const DomainTransformParams* params = validParams(b);
+    const auto made = passFor(b, params);
+    if (!made)
+        return;
+    const Pass& whole = *made;
+    const int height = int(params->height);
+    const int width = int(params->width);
+#if defined(__SSE2__)
+    if (useFixedPoint()) {
+        const FixedWeightTable& fixed = cachedFixedWeightTable(*params, whole.weights);
+        constexpr int rowsPerChunk = maxPairs * 2;
+        const int chunks = (height + rowsPerChunk - 1) / rowsPerChunk;
+        cv::parallel_for_(cv::Range(0, chunks), [&](const cv::Range& range) {
+            for (int chunk = range.start; chunk < range.end; ++chunk) {
+                const int y0 = chunk * rowsPerChunk, y1 = std::min(height, y0 + rowsPerChunk);
+                const cv::Mat source = whole.source.rowRange(y0, y1), guide = whole.guide.rowRange(y0, y1);
+                cv::Mat destination = whole.destination.rowRange(y0, y1);
+                cv::Mat band = bandBuffer(y1 - y0, width)(cv::Rect(0, 0, width, y1 - y0));
+                filterRowsFixed<true>(Pass{source, guide, band, whole.weights, false}, fixed, 0, y1 - y0);
+                filterRowsFixed<false>(Pass{band, guide, destination, whole.weights, false}, fixed, 0, y1 - y0);
+            }
+        });
+        return;
+    }
+#endif
+    constexpr int group = 4;
+    const int groups = (height + group - 1) / group;
+    cv::parallel_for_(cv::Range(0, groups), [&](const cv::Range& range) {
+        FlushDenormals flush;
+        for (int i = range.start; i < range.end; ++i) {
+            const int y0 = i * group, y1 = std::min(height, y0 + group);
+            const cv::Mat source = whole.source.rowRange(y0, y1), guide = whole.guide.rowRange(y0, y1);
+            cv::Mat destination = whole.destination.rowRange(y0, y1);
+            cv::Mat band = bandBuffer(y1 - y0, width)(cv::Rect(0, 0, width, y1 - y0));
+            const Pass forward{source, guide, band, whole.weights, false};
+            const Pass backward{band, guide, destination, whole.weights, whole.stream};
+            if (y1 - y0 == group) {
+                filterRows<group, true>(forward, 0);
+                filterRows<group, false>(backward, 0);
+            } else {
+                for (int r = 0; r < y1 - y0; ++r) {
+                    filterRows<1, true>(forward, r);
+                    filterRows<1, false>(backward, r);
+                }
+            }
+        }
+    });
+}
+
+void domainTransformVertical(const KernelBindings& b)
+{
+    const DomainTransformParams* params = validParams(b);
+    const auto made = passFor(b, params);
+    if (!made)
+        return;
+    const Pass& whole = *made;
+    const int width = int(params->width);
+    const int height = int(params->height);
+    const FixedWeightTable* table = nullptr;
+#if defined(__SSE2__)
+    if (useFixedPoint())
+        table = &cachedFixedWeightTable(*params, whole.weights);
+#endif
+    // Few wide bands, as in the separate passes: long contiguous row pieces are what keeps
+    // the column walk fast (narrow bands that would stay in the cache walk slower). Each
+    // band's forward results go to a buffer of the band's size only, freed after the band.
+    constexpr int minimumBand = 64;
+    const int bands = std::clamp(width / minimumBand, 1, 2 * std::max(cv::getNumThreads(), 1));
+    auto bandStart = [&](int band) { return band == bands ? width : int(std::int64_t(width) * band / bands) & ~7; };
+    cv::parallel_for_(cv::Range(0, bands), [&](const cv::Range& range) {
+        for (int band = range.start; band < range.end; ++band) {
+            const int x0 = bandStart(band), x1 = bandStart(band + 1);
+            if (x1 <= x0)
+                continue;
+            const cv::Mat source = whole.source.colRange(x0, x1), guide = whole.guide.colRange(x0, x1);
+            cv::Mat destination = whole.destination.colRange(x0, x1);
+            cv::Mat buffer = newLargePicture(cv::Size(x1 - x0, height), CV_8UC4);
+            // The destination was just read as the source (or is the next pass's input), so
+            // it is written through the caches.
+            filterBand<true>(Pass{source, guide, buffer, whole.weights, false}, table, 0, x1 - x0);
+            filterBand<false>(Pass{buffer, guide, destination, whole.weights, false}, table, 0, x1 - x0);
+        }
+    });
+}
 
 void allowFixedPointDomainTransform(bool allowed)
 {

@@ -19,6 +19,14 @@ void domainTransformHorizontalBackward(const KernelBindings& bindings);
 void domainTransformVerticalForward(const KernelBindings& bindings);
 void domainTransformVerticalBackward(const KernelBindings& bindings);
 
+// Both directions along one axis in one call, the forward results of a few rows (or of a
+// band of columns) kept in a small per-thread buffer until the backward recursion has read
+// them: the same arithmetic as the forward pass followed by the backward one, without a
+// full-size intermediate picture. Same bindings as the passes above; the destination may
+// be the source itself.
+void domainTransformHorizontal(const KernelBindings& bindings);
+void domainTransformVertical(const KernelBindings& bindings);
+
 // Lets tests run the float passes on processors that would take the fixed-point ones.
 void allowFixedPointDomainTransform(bool allowed);
 

@@ -1,5 +1,6 @@
 #include "imaging/ImageProcessor.h"
 
+#include "imaging/LargePictures.h"
 #include "models/Resources.h"
 
 #include <QtGlobal>
@@ -30,7 +31,7 @@ Picture ImageProcessor::newTexture(cv::Size size)
             return pooled;
     }
     std::erase_if(m_texturePool, [&](const Picture& p) { return p.size() != size && p.u->refcount == 1; });
-    Picture fresh(size, CV_8UC4);
+    Picture fresh = newLargePicture(size, CV_8UC4);
     if (m_texturePool.size() < texturePoolSize)
         m_texturePool.push_back(fresh);
     return fresh;

@@ -1,3 +1,4 @@
+#include "imaging/DomainTransformKernels.h"
 #include "imaging/FilterGuard.h"
 #include "imaging/ImageProcessor.h"
 
@@ -33,29 +34,23 @@ std::array<DomainTransformParams, 3> ImageProcessor::domainTransformSchedule(cv:
 
 // The edge-preserving flattening: three iterations of the four recursive passes, each
 // measuring edges on the unfiltered input. A radius below 1 leaves the picture as it is.
+// Each direction's forward and backward passes run fused over cache-sized bands and the
+// iterations work in place, so the only full-size picture written is the result.
 MaybePicture ImageProcessor::simplifyShapes(const Picture& picture, int radius, double edgeThreshold)
 {
     if (radius < 1)
         return isWorkingPicture(picture) ? MaybePicture(picture) : std::nullopt;
     return guarded(picture, [&]() -> MaybePicture {
         Picture guide = picture;
-        Picture scratch = newTexture(picture.size());
         Picture output = newTexture(picture.size());
         Picture* source = &guide;
         for (const DomainTransformParams& params : domainTransformSchedule(picture.size(), radius, edgeThreshold)) {
-            const auto bytes = std::as_bytes(std::span(&params, 1));
-            const std::pair<KernelIndex, std::pair<Picture*, Picture*>> passes[] = {
-                {domainTransformHorizontalForwardPipeline, {source, &scratch}},
-                {domainTransformHorizontalBackwardPipeline, {&scratch, &output}},
-                {domainTransformVerticalForwardPipeline, {&output, &scratch}},
-                {domainTransformVerticalBackwardPipeline, {&scratch, &output}},
-            };
-            for (const auto& [kernel, textures] : passes) {
-                KernelBindings bindings;
-                bindings.textures = {textures.first, &guide, textures.second};
-                bindings.buffers[0] = bytes;
-                run(kernel, bindings);
-            }
+            KernelBindings bindings;
+            bindings.buffers[0] = std::as_bytes(std::span(&params, 1));
+            bindings.textures = {source, &guide, &output};
+            domainTransformHorizontal(bindings);
+            bindings.textures = {&output, &guide, &output};
+            domainTransformVertical(bindings);
             source = &output;
         }
         return output;
