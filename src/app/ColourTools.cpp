@@ -104,13 +104,13 @@ QVariant ColourTools::fromColor(const QColor& color) const
     return QVariant::fromValue(*colourOf(QVariant::fromValue(color)));
 }
 
-QVariantMap ColourTools::hsva(const QVariant& colour) const
+QVariant ColourTools::hsva(const QVariant& colour) const
 {
     const Hsva h = toHsva(colourOf(colour).value_or(Colour::black()));
-    return {{QStringLiteral("hue"), h.hue},
-            {QStringLiteral("saturation"), h.saturation},
-            {QStringLiteral("brightness"), h.brightness},
-            {QStringLiteral("alpha"), h.alpha}};
+    return QVariantMap{{QStringLiteral("hue"), h.hue},
+                       {QStringLiteral("saturation"), h.saturation},
+                       {QStringLiteral("brightness"), h.brightness},
+                       {QStringLiteral("alpha"), h.alpha}};
 }
 
 QVariant ColourTools::fromHsva(double hue, double saturation, double brightness, double alpha) const

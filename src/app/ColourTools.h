@@ -49,7 +49,7 @@ public:
     // A model colour from a QML `color`.
     Q_INVOKABLE QVariant fromColor(const QColor& color) const;
     // The picker's handles for a model colour: { hue, saturation, brightness, alpha }.
-    Q_INVOKABLE QVariantMap hsva(const QVariant& colour) const;
+    Q_INVOKABLE QVariant hsva(const QVariant& colour) const;
     Q_INVOKABLE QVariant fromHsva(double hue, double saturation, double brightness, double alpha) const;
     // The same colour with another opacity; red, green and blue are kept as stored.
     Q_INVOKABLE QVariant withAlpha(const QVariant& colour, double alpha) const;

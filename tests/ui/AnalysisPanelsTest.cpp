@@ -121,6 +121,38 @@ TEST(AnalysisPanels, DraggingAValueHandleMovesItsLimitUpToItsNeighbourAndTheTapS
     EXPECT_EQ(values.selectedHandColors().size(), 1);
 }
 
+TEST(AnalysisPanels, TheColourPickerSetsTheSelectionColourAndItsOpacityAlone)
+{
+    WindowHarness harness;
+    openSettings(harness, 0, QStringLiteral("Values"));
+    openSettingsSheet(harness);
+    ValuesModel& values = *harness.session()->document()->valuesModel();
+    harness.click(harness.item(QStringLiteral("selectionColourButton")));
+    ASSERT_TRUE(harness.waitFor([&] { return harness.findItem(QStringLiteral("colourPreset2")) != nullptr; }, 2000));
+    QTest::qWait(300);
+
+    // The red preset, at the opacity the colour had.
+    const double alpha = values.selectionColor().alpha;
+    harness.click(harness.item(QStringLiteral("colourPreset2")));
+    EXPECT_EQ(values.selectionColor(), (Colour{1, 0, 0, alpha}));
+
+    // Halfway along the opacity bar: only the opacity changes.
+    QQuickItem* opacity = harness.item(QStringLiteral("opacitySlider"));
+    ASSERT_NE(opacity, nullptr);
+    harness.click(opacity->mapToScene(QPointF(opacity->width() / 2, opacity->height() / 2)).toPoint());
+    EXPECT_EQ(values.selectionColor().red, 1);
+    EXPECT_EQ(values.selectionColor().green, 0);
+    EXPECT_NEAR(values.selectionColor().alpha, 0.5, 0.01);
+
+    // The top-left of the square is white, whatever the hue.
+    QQuickItem* pad = harness.item(QStringLiteral("colourPad"));
+    ASSERT_NE(pad, nullptr);
+    harness.click(pad->mapToScene(QPointF(1, 1)).toPoint());
+    for (double component : {values.selectionColor().red, values.selectionColor().green, values.selectionColor().blue})
+        EXPECT_NEAR(component, 1, 0.02);
+    EXPECT_NEAR(values.selectionColor().alpha, 0.5, 0.01);
+}
+
 TEST(AnalysisPanels, TheBlurAndShapeSlidersWriteTheirSettings)
 {
     WindowHarness harness;
@@ -198,6 +230,48 @@ TEST(AnalysisPanels, ChoosingACanvasRatioTurnsCropOnAndResetCropCentres)
     harness.click(harness.item(QStringLiteral("resetCropButton")));
     EXPECT_EQ(adjust.cropScale(), 1);
     EXPECT_EQ(adjust.cropPositionX(), 0);
+}
+
+// Each panel as a painter sees it, with its tool on. With QUILLMERE_GRAB_DIR set, the
+// window is saved there for looking at; either way each panel must lie within the window.
+TEST(AnalysisPanels, EachPanelOpensWithinTheWindow)
+{
+    const QString grabs = qEnvironmentVariable("QUILLMERE_GRAB_DIR");
+    const struct
+    {
+        int tab;
+        const char* control;
+        const char* lastItem;
+        const char* name;
+        bool openPicker;
+    } panels[] = {
+        {0, "Values", "valueHandle6", "values", false},
+        {0, "Values", "colourDescription", "values-colour-picker", true},
+        {0, "Shape Simplification", "edgeSharpnessSliderControl", "shape-simplification", false},
+        {0, "Blur", "blurRadiusSliderControl", "blur", false},
+        {3, "Crop", "resetCropButton", "crop", false},
+    };
+    for (const auto& panel : panels) {
+        SCOPED_TRACE(panel.name);
+        WindowHarness harness({}, {900, 900});
+        openSettings(harness, panel.tab, QString::fromLatin1(panel.control));
+        harness.click(harness.item(QStringLiteral("onButton")));
+        openSettingsSheet(harness);
+        if (panel.openPicker) {
+            harness.click(harness.item(QStringLiteral("selectionColourButton")));
+            QTest::qWait(400);
+        }
+        ASSERT_TRUE(harness.settle());
+        QQuickItem* last = harness.item(QString::fromLatin1(panel.lastItem));
+        ASSERT_NE(last, nullptr);
+        const QRectF box = last->mapRectToScene(QRectF(0, 0, last->width(), last->height()));
+        EXPECT_GE(box.top(), 0);
+        EXPECT_LE(box.bottom(), harness.window()->height());
+        EXPECT_GE(box.left(), 0);
+        EXPECT_LE(box.right(), harness.window()->width());
+        if (!grabs.isEmpty())
+            harness.grab().save(grabs + QStringLiteral("/%1.png").arg(QString::fromLatin1(panel.name)));
+    }
 }
 
 // The screens' own decisions.

@@ -10,6 +10,7 @@ Column {
     readonly property BlurModel blur: session.document.blurModel
 
     spacing: 12
+    bottomPadding: 12
 
     SettingSlider {
         objectName: "blurRadiusSlider"

@@ -11,6 +11,7 @@ Column {
     readonly property ShapeSimplificationModel shapes: session.document.shapeSimplificationModel
 
     spacing: 16
+    bottomPadding: 12
 
     SettingSlider {
         objectName: "shapeRadiusSlider"
