@@ -1,5 +1,5 @@
 // Any JSON value through every value codec: decoding either fails with DecodeError or
-// gives a value that encodes and decodes back to the same stored form.
+// gives a value whose stored text decodes back to the same stored form.
 #include "FuzzSupport.h"
 
 #include "models/Enumerations.h"
@@ -19,7 +19,8 @@ void roundTrip(const Json& json)
     } catch (const DecodeError&) {
         return;
     }
-    const Json encoded = Codec<T>::encode(value);
+    // Through text, as the collection file holds it.
+    const Json encoded = Json::parse(Codec<T>::encode(value).dump());
     T again;
     try {
         again = Codec<T>::decode(encoded);

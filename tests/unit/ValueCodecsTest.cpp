@@ -46,6 +46,23 @@ TEST(ValueCodecs, Vector3NeedsThreeElementsAndIsWrittenInShortestFloatForm)
     EXPECT_EQ(Codec<SCNVector3>::decode(Json::parse(Codec<SCNVector3>::encode(odd).dump())), odd);
 }
 
+// Found by fuzzing: a number beyond the float range became infinity, which is written as
+// null, so one such value made the collection unreadable after the next save.
+TEST(ValueCodecs, FloatComponentsBeyondTheFloatRangeFailToDecode)
+{
+    const char* cases[][2] = {
+        {"SCNVector3", "[125,-815,-77777777777777777777777777777777777777778]"},
+        {"SCNVector3", "[3.5e38,0,0]"},
+        {"SCNVector4", R"({"x":0,"y":1e39,"z":0,"w":1})"},
+    };
+    for (const auto& [type, json] : cases) {
+        const std::string failure = std::string(type) == "SCNVector3" ? decodeFailure<SCNVector3>(json)
+                                                                         : decodeFailure<SCNVector4>(json);
+        EXPECT_NE(failure.find("does not fit in Float"), std::string::npos) << json << ": " << failure;
+    }
+    EXPECT_EQ(Codec<SCNVector3>::decode(Json::parse("[3.4e38,-3.4e38,1e-50]")), (SCNVector3{3.4e38f, -3.4e38f, 0}));
+}
+
 TEST(ValueCodecs, Vector4IsAnObjectWithAllFourMembers)
 {
     EXPECT_EQ(Codec<SCNVector4>::decode(Json::parse(R"({"x":1,"y":2,"z":3,"w":4})")), (SCNVector4{1, 2, 3, 4}));

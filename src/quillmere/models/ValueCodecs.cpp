@@ -22,6 +22,17 @@ double number(const Json& json, const char* expected)
     return json.get<double>();
 }
 
+// A number stored for a single-precision field. One beyond the float range would become
+// infinity, which JSON cannot hold: written back it would read as null and make the whole
+// collection unreadable. It fails here, at the value, as any other wrong value does.
+float floatNumber(const Json& json)
+{
+    const float value = float(number(json, "Float"));
+    if (std::isinf(value))
+        throw DecodeError("Number " + json.dump() + " does not fit in Float.");
+    return value;
+}
+
 // Decodes a fixed-length array of numbers, failing with `countError` on any other length.
 template <std::size_t N>
 std::array<double, N> numbers(const Json& json, const char* countError, const char* expected)
@@ -138,8 +149,19 @@ Json Codec<SCNVector3>::encode(const SCNVector3& value)
 
 SCNVector3 Codec<SCNVector3>::decode(const Json& json)
 {
-    const auto c = numbers<3>(json, "Expected 3 elements for SCNVector3", "Float");
-    return {float(c[0]), float(c[1]), float(c[2])};
+    if (!json.is_array())
+        typeMismatch("Array", json);
+    if (json.size() != 3)
+        throw DecodeError("Expected 3 elements for SCNVector3");
+    float c[3];
+    for (std::size_t i = 0; i < 3; ++i) {
+        try {
+            c[i] = floatNumber(json[i]);
+        } catch (const DecodeError& error) {
+            throw error.underIndex(i);
+        }
+    }
+    return {c[0], c[1], c[2]};
 }
 
 Json Codec<SCNVector4>::encode(const SCNVector4& value)
@@ -163,7 +185,7 @@ SCNVector4 Codec<SCNVector4>::decode(const Json& json)
         if (member == json.end())
             throw DecodeError(std::string("No value associated with key \"") + keys[i] + "\".");
         try {
-            c[i] = float(number(*member, "Float"));
+            c[i] = floatNumber(*member);
         } catch (const DecodeError& error) {
             throw error.under(keys[i]);
         }
