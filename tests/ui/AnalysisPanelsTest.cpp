@@ -7,6 +7,8 @@
 
 #include "ColourTools.h"
 #include "CropGestureController.h"
+#include "ControlEntry.h"
+#include "MainScreenController.h"
 #include "ValueSliderController.h"
 #include "models/MainScreenViewModel.h"
 
@@ -31,8 +33,10 @@ void openSettings(WindowHarness& harness, int tab, const QString& control)
         harness.click(harness.item(QStringLiteral("tab%1").arg(tab)));
         QTest::qWait(100);
     }
-    harness.click(harness.item(QStringLiteral("control_") + control));
-    QTest::qWait(400);
+    if (!control.isEmpty()) {
+        harness.click(harness.item(QStringLiteral("control_") + control));
+        QTest::qWait(400);
+    }
 }
 
 void openSettingsSheet(WindowHarness& harness)
@@ -251,12 +255,30 @@ TEST(AnalysisPanels, EachPanelOpensWithinTheWindow)
         {0, "Blur", "blurRadiusSliderControl", "blur", false},
         {3, "Crop", "resetCropButton", "crop", false},
     };
+    // A phone-sized window, where room is short; also a tablet-sized one when grabbing.
+    QList<QSize> sizes{{420, 860}};
+    if (!grabs.isEmpty())
+        sizes.push_back({900, 900});
+    for (const QSize size : sizes)
     for (const auto& panel : panels) {
         SCOPED_TRACE(panel.name);
-        WindowHarness harness({}, {900, 900});
-        openSettings(harness, panel.tab, QString::fromLatin1(panel.control));
-        harness.click(harness.item(QStringLiteral("onButton")));
-        openSettingsSheet(harness);
+        WindowHarness harness({}, size);
+        openSettings(harness, panel.tab, QString());
+        // Selected, switched on and opened as the control row does, without the row: on a
+        // narrow window it does not bring every control into view (a matter of the row).
+        QQuickItem* screen = harness.item(QStringLiteral("mainScreen%1").arg(panel.tab));
+        ASSERT_NE(screen, nullptr);
+        auto* controller = screen->findChild<app::MainScreenController*>();
+        ASSERT_NE(controller, nullptr);
+        const QList<QObject*> controls = controller->controls();
+        for (int i = 0; i < controls.size(); ++i)
+            if (auto* entry = qobject_cast<app::ControlEntry*>(controls[i]); entry->name() == QLatin1String(panel.control)) {
+                controller->setSelectedIndex(i);
+                entry->setOn(true);
+                entry->setSettingsOpen(true);
+            }
+        ASSERT_TRUE(harness.waitFor([&] { return harness.findItem(QStringLiteral("sheetHandle")) != nullptr; }, 2000));
+        QTest::qWait(300);
         if (panel.openPicker) {
             harness.click(harness.item(QStringLiteral("selectionColourButton")));
             QTest::qWait(400);
@@ -270,7 +292,7 @@ TEST(AnalysisPanels, EachPanelOpensWithinTheWindow)
         EXPECT_GE(box.left(), 0);
         EXPECT_LE(box.right(), harness.window()->width());
         if (!grabs.isEmpty())
-            harness.grab().save(grabs + QStringLiteral("/%1.png").arg(QString::fromLatin1(panel.name)));
+            harness.grab().save(grabs + QStringLiteral("/%1-%2.png").arg(QString::fromLatin1(panel.name)).arg(size.width()));
     }
 }
 

@@ -11,9 +11,9 @@ Column {
 
     required property EditorSession session
     required property MainScreenController controller
-    // Two columns as the Part has them; four where the sheet is wide, so it covers less
-    // of the picture being framed.
-    readonly property int columns: width >= 520 ? 4 : 2
+    // The Part has two columns; three or four where they fit, so the sheet covers less of
+    // the picture being framed.
+    readonly property int columns: width >= 500 ? 4 : width >= 330 ? 3 : 2
 
     spacing: 10
 
