@@ -216,6 +216,34 @@ TEST(AnalysisPanels, DraggingTheCropMovesThePictureLiveAndStoresThePositionAtThe
     EXPECT_NE(adjust.cropPositionX(), 0);
 }
 
+TEST(AnalysisPanels, PinchingTheCropScalesThePictureAndStoresTheScaleAtTheEnd)
+{
+    WindowHarness harness;
+    openSettings(harness, 3, QStringLiteral("Crop"));
+    harness.click(harness.item(QStringLiteral("onButton")));
+    AdjustModel& adjust = *harness.session()->document()->adjustModel();
+    QTest::qWait(200);
+    QQuickItem* frame = harness.item(QStringLiteral("pictureFrame"));
+    ASSERT_NE(frame, nullptr);
+    const QPoint c = harness.centreOf(frame);
+
+    static QPointingDevice* touch = QTest::createTouchDevice();
+    QTest::touchEvent(harness.window(), touch).press(0, c - QPoint(40, 0)).press(1, c + QPoint(40, 0));
+    QTest::qWait(10);
+    for (int i = 1; i <= 10; ++i) {
+        QTest::touchEvent(harness.window(), touch).move(0, c - QPoint(40 + 4 * i, 0)).move(1, c + QPoint(40 + 4 * i, 0));
+        QTest::qWait(10);
+    }
+    // Live: the gesture scale only.
+    EXPECT_GT(harness.session()->cropGestureScale(), 1.3);
+    EXPECT_EQ(adjust.cropScale(), 1);
+    QTest::touchEvent(harness.window(), touch).release(0, c - QPoint(80, 0)).release(1, c + QPoint(80, 0));
+    QTest::qWait(20);
+    EXPECT_GT(adjust.cropScale(), 1.3);
+    EXPECT_LE(adjust.cropScale(), 2.01);
+    EXPECT_EQ(harness.session()->cropGestureScale(), 1);
+}
+
 TEST(AnalysisPanels, ChoosingACanvasRatioTurnsCropOnAndResetCropCentres)
 {
     WindowHarness harness;
