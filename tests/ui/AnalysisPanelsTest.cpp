@@ -307,6 +307,9 @@ TEST(AnalysisPanels, EachPanelOpensWithinTheWindow)
             }
         ASSERT_TRUE(harness.waitFor([&] { return harness.findItem(QStringLiteral("sheetHandle")) != nullptr; }, 2000));
         QTest::qWait(300);
+        // A selected step shows its ring in the selection colour.
+        if (QLatin1String(panel.control) == QLatin1String("Values"))
+            harness.click(harness.item(QStringLiteral("valueHandle2")));
         if (panel.openPicker) {
             harness.click(harness.item(QStringLiteral("selectionColourButton")));
             QTest::qWait(400);
