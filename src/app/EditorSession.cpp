@@ -4,9 +4,11 @@
 #include "adjust/CropGeometry.h"
 #include "imaging/ExportFile.h"
 #include "imaging/FlattenedExport.h"
+#include "imaging/ForegroundSegmenter.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QThreadPool>
 
 namespace quillmere::app {
 
@@ -16,6 +18,9 @@ EditorSession::EditorSession(ModelFileManager& store, DocumentPtr document, std:
     , m_shell(store, std::move(document), std::move(onSaved))
     , m_picture(new ProcessedPicture(*m_shell.document(), this))
 {
+    // Reading and first running the segmentation network take seconds; done now, away from
+    // the interface, background removal then waits only for its own run (once per process).
+    QThreadPool::globalInstance()->start([] { ForegroundSegmenter::shared().preload(); });
     const auto cropChanged = [this] {
         ++m_cropRevision;
         Q_EMIT this->cropChanged();

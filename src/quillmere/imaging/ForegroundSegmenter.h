@@ -7,6 +7,9 @@
 
 #include <mutex>
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace quillmere {
 
@@ -18,7 +21,12 @@ class ForegroundSegmenter
 {
 public:
     static constexpr const char* modelFileName = "isnet-medium-fp32.onnx";
-    static constexpr int networkSize = 1024;
+    // The size the network was trained at, and the square input it is run at unless told
+    // otherwise. Smaller inputs run in about (size / 1024)² of the time, but their masks
+    // leave an intersection over union of 0.98 with the full-size ones on some of our test
+    // pictures already at 896 (bench/SegmentationProfile.cpp), so the full size stays.
+    static constexpr int trainedSize = 1024;
+    static constexpr int defaultInputSize = trainedSize;
 
     // A segmenter on the model at `modelPath`; nothing means no model.
     explicit ForegroundSegmenter(std::optional<QString> modelPath);
@@ -37,12 +45,35 @@ public:
     // Whether a mask shows any subject at all: some pixel at least half sure of one.
     static bool hasSubject(const Picture& mask);
 
-    // How many times the network has run; lets tests and benchmarks see cache hits.
+    // Loads the network and runs it once on a blank picture, so that the first picture the
+    // painter asks for pays only its own run: OpenCV sets each layer up on its first run.
+    // Blocks; meant for a background thread when a document opens. Whether a network is
+    // ready. Never runs the network twice for warming.
+    bool preload();
+    // Only reads the network (for profiling the two apart).
+    bool load();
+
+    // The square network input, a multiple of 64 from 128 to 1024.
+    int inputSize() const;
+    void setInputSize(int size);
+
+    // How many times the network has run for a picture; lets tests and benchmarks see cache
+    // hits (the warm-up run does not count).
     int runCount() const;
+
+    // Where the last run's time went, for profiling: milliseconds of preparing the input,
+    // of the network and of making the mask, and of the network per layer type.
+    struct Profile
+    {
+        double prepareMs = 0, networkMs = 0, finishMs = 0;
+        std::vector<std::pair<std::string, double>> layerTypesMs;
+    };
+    Profile lastProfile() const;
 
 private:
     bool ensureLoaded();
     cv::Mat runNetwork(const Picture& picture);
+    void recordLayerProfile();
 
     mutable std::mutex m_mutex;
     std::optional<QString> m_modelPath;
@@ -50,6 +81,10 @@ private:
     bool m_loaded = false;
     cv::dnn::Net m_net;
     int m_runCount = 0;
+    int m_inputSize = defaultInputSize;
+    int m_loadedSize = 0;
+    bool m_warmed = false;
+    Profile m_profile;
 };
 
 } // namespace quillmere
