@@ -3,6 +3,9 @@
 
 #include <opencv2/imgproc.hpp>
 
+#include <cmath>
+#include <cstring>
+
 namespace quillmere {
 
 // Keeps the picture where the mask is white and makes it transparent where the mask is
@@ -14,14 +17,30 @@ MaybePicture ImageProcessor::applyMask(const Picture& mask, const Picture& pictu
         return std::nullopt;
     return guarded(picture, [&]() -> MaybePicture {
         cv::Mat weight;
-        cv::extractChannel(mask, weight, 0);
+        if (mask.channels() == 1)
+            weight = mask;
+        else
+            cv::extractChannel(mask, weight, 0);
         if (weight.size() != picture.size())
             cv::resize(weight, weight, picture.size(), 0, 0, cv::INTER_LINEAR);
-        cv::Mat weight4;
-        cv::merge(std::vector<cv::Mat>{weight, weight, weight, weight}, weight4);
         Picture result = newTexture(picture.size());
-        // Premultiplied pixels scale as a whole, alpha included.
-        cv::multiply(picture, weight4, result, 1.0 / 255.0);
+        // Premultiplied pixels scale as a whole, alpha included, rounded to the nearest step.
+        cv::parallel_for_(cv::Range(0, picture.rows), [&](const cv::Range& rows) {
+            for (int y = rows.start; y < rows.end; ++y) {
+                const uchar* s = picture.ptr<uchar>(y);
+                const uchar* m = weight.ptr<uchar>(y);
+                uchar* d = result.ptr<uchar>(y);
+                for (int x = 0; x < picture.cols; ++x, s += 4, d += 4) {
+                    const int w = m[x];
+                    if (w == 255) {
+                        std::memcpy(d, s, 4);
+                        continue;
+                    }
+                    for (int c = 0; c < 4; ++c)
+                        d[c] = uchar((s[c] * w + 127) / 255); // never exactly half way
+                }
+            }
+        });
         return result;
     });
 }

@@ -134,6 +134,7 @@ Picture RenderPipeline::applyOutline(Picture w)
             colours.push_back(colour.toFloats());
         const Picture isolated =
             m_filters.isolateColors(valuePicture, colours, values.selectionColor().toFloats()).value_or(w);
+        valuePicture.release(); // a full-size picture no longer needed while compositing
         keep(w, m_filters.sourceOver(isolated, w));
     }
     return w;

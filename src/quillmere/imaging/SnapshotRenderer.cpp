@@ -16,7 +16,10 @@ const QImage& SnapshotRenderer::uprightPicture(const QString& path)
 {
     // Stored pictures are never rewritten under the same name, so the name is the key.
     if (path != m_picturePath) {
-        m_picture = ImageProcessor::normalizedOrientation(PictureFiles::read(path));
+        // Kept in the pipeline's working form, so each render shares it instead of making a
+        // converted full-size copy first.
+        m_picture = ImageProcessor::normalizedOrientation(PictureFiles::read(path))
+                        .convertToFormat(QImage::Format_RGBA8888_Premultiplied);
         m_picturePath = path;
     }
     return m_picture;
