@@ -1,5 +1,7 @@
 #include "imaging/MaskCache.h"
 
+#include "imaging/LargePictures.h"
+
 #include "models/DiagnosticLog.h"
 
 #include <QBuffer>
@@ -7,7 +9,10 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QSaveFile>
+
+#include <cstring>
 
 namespace quillmere {
 
@@ -50,13 +55,21 @@ MaybePicture MaskCache::readMask(const QString& key, cv::Size size) const
     const auto path = maskFile(key);
     if (!path || !QFile::exists(*path))
         return std::nullopt;
-    const QImage stored(*path, "PNG");
-    if (stored.isNull() || stored.format() != QImage::Format_Grayscale8 || stored.width() != size.width
-        || stored.height() != size.height)
+    // Decoded straight into the kept mask, which lives in mapped memory of its own: a
+    // decoded copy freed afterwards would stay behind in the allocator's heap.
+    QImageReader reader(*path, "PNG");
+    if (reader.size() != QSize(size.width, size.height))
         return std::nullopt;
-    const Picture borrowed(stored.height(), stored.width(), CV_8UC1, const_cast<uchar*>(stored.constBits()),
-                           std::size_t(stored.bytesPerLine()));
-    return borrowed.clone();
+    Picture mask = newLargePicture(size, CV_8UC1);
+    QImage target(mask.data, mask.cols, mask.rows, qsizetype(mask.step), QImage::Format_Grayscale8);
+    if (!reader.read(&target) || target.format() != QImage::Format_Grayscale8 || target.width() != size.width
+        || target.height() != size.height)
+        return std::nullopt;
+    if (target.constBits() != mask.data) { // the reader made a picture of its own
+        for (int y = 0; y < mask.rows; ++y)
+            std::memcpy(mask.ptr(y), target.constScanLine(y), std::size_t(mask.cols));
+    }
+    return mask;
 }
 
 void MaskCache::writeMask(const QString& key, const Picture& mask) const
