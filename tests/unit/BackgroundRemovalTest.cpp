@@ -115,5 +115,30 @@ TEST(BackgroundRemoval, MaskWithoutAnySureSubjectPixelShowsNoSubject)
     EXPECT_FALSE(ForegroundSegmenter::hasSubject(Picture()));
 }
 
+TEST(BackgroundRemoval, InputSizesAreWholeMultiplesOf64WithinTheTrainedSize)
+{
+    ForegroundSegmenter segmenter(std::nullopt);
+    EXPECT_EQ(segmenter.inputSize(), ForegroundSegmenter::defaultInputSize);
+    const struct
+    {
+        int asked, used;
+    } cases[] = {{768, 768}, {700, 704}, {64, 128}, {5000, 1024}, {-3, 128}};
+    for (const auto& c : cases) {
+        segmenter.setInputSize(c.asked);
+        EXPECT_EQ(segmenter.inputSize(), c.used) << c.asked;
+    }
+}
+
+TEST(BackgroundRemoval, PreloadingWithoutAModelIsRefusedQuietlyAfterOneLine)
+{
+    CapturedLog log;
+    ForegroundSegmenter segmenter(std::nullopt);
+    EXPECT_FALSE(segmenter.preload());
+    EXPECT_FALSE(segmenter.preload());
+    EXPECT_FALSE(segmenter.segment(Picture(8, 8, CV_8UC4, cv::Scalar::all(9))));
+    EXPECT_EQ(log.lines().size(), 1);
+    EXPECT_EQ(segmenter.runCount(), 0);
+}
+
 } // namespace
 } // namespace quillmere

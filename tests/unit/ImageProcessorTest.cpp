@@ -1,4 +1,6 @@
 #include "imaging/ImageProcessor.h"
+#include "imaging/LargePictures.h"
+#include "imaging/PixelRules.h"
 #include "imaging/WorkingPicture.h"
 #include "models/Resources.h"
 
@@ -122,6 +124,57 @@ TEST(ImageProcessor, WorkingPictureSharesAndFinishedBitmapOutlivesIt)
     }
     EXPECT_EQ(finished.pixel(2, 1), qRgb(10, 20, 30));
     EXPECT_TRUE(WorkingPicture::from(QImage()).pixels.empty());
+}
+
+TEST(ImageProcessor, OutlineMadeInBandsMatchesTheWholePictureAtEveryRow)
+{
+    // Taller than several bands and not a whole number of them, with detail on every row.
+    cv::Mat picture(101, 45, CV_8UC4);
+    cv::RNG(9).fill(picture, cv::RNG::UNIFORM, 0, 256);
+    cv::Mat bgra[4];
+    cv::split(picture, bgra);
+    bgra[3].setTo(255);
+    cv::merge(bgra, 4, picture);
+    ImageProcessor processor;
+    const auto outline = processor.outlineImage(picture);
+    ASSERT_TRUE(outline);
+
+    cv::Mat grey(picture.size(), CV_8UC1);
+    for (int y = 0; y < picture.rows; ++y)
+        for (int x = 0; x < picture.cols; ++x) {
+            const cv::Vec4b p = picture.at<cv::Vec4b>(y, x);
+            grey.at<uchar>(y, x) = uchar(lumaOf(p[0], p[1], p[2]));
+        }
+    cv::Mat gx, gy;
+    cv::Sobel(grey, gx, CV_32F, 1, 0, 3, 1, 0, cv::BORDER_REPLICATE);
+    cv::Sobel(grey, gy, CV_32F, 0, 1, 3, 1, 0, cv::BORDER_REPLICATE);
+    cv::Mat magnitude;
+    cv::magnitude(gx, gy, magnitude);
+    cv::Mat edges;
+    magnitude.convertTo(edges, CV_8U, 10.0 / 4.0);
+    cv::dilate(edges, edges, cv::getStructuringElement(cv::MORPH_ELLIPSE, cv::Size(5, 5)), cv::Point(-1, -1), 1,
+               cv::BORDER_REPLICATE);
+    cv::Mat channels[4];
+    cv::split(*outline, channels);
+    // Float rounding may put an edge a step the other way; a seam between bands would show
+    // as rows of large differences.
+    EXPECT_LE(cv::norm(channels[0], edges, cv::NORM_INF), 1);
+    EXPECT_EQ(cv::countNonZero(channels[3] != 255), 0);
+}
+
+TEST(ImageProcessor, LargePicturesStartOnHugePageBoundariesAndSmallOnesAsUsual)
+{
+    cv::Mat large = newLargePicture(cv::Size(1000, 700), CV_8UC4);
+    ASSERT_FALSE(large.empty());
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(large.data) % (2u << 20), 0u);
+    large.setTo(cv::Scalar(1, 2, 3, 4));
+    cv::Mat shared = large;
+    large.release();
+    EXPECT_EQ(shared.at<cv::Vec4b>(699, 999), cv::Vec4b(1, 2, 3, 4)) << "kept while a copy holds it";
+    const cv::Mat copy = shared.clone();
+    EXPECT_EQ(cv::norm(copy, shared, cv::NORM_INF), 0);
+    const cv::Mat small = newLargePicture(cv::Size(3, 2), CV_8UC4);
+    EXPECT_EQ(small.size(), cv::Size(3, 2));
 }
 
 } // namespace
