@@ -809,7 +809,7 @@ void domainTransformHorizontal(const KernelBindings& b)
     });
 }
 
-void domainTransformVertical(const KernelBindings& b)
+void domainTransformVertical(const KernelBindings& b, cv::Mat* scratch)
 {
     const DomainTransformParams* params = validParams(b);
     const auto made = passFor(b, params);
@@ -825,7 +825,8 @@ void domainTransformVertical(const KernelBindings& b)
 #endif
     // Few wide bands, as in the separate passes: long contiguous row pieces are what keeps
     // the column walk fast (narrow bands that would stay in the cache walk slower). Each
-    // band's forward results go to a buffer of the band's size only, freed after the band.
+    // band's forward results go to its columns of the scratch picture, or without one to a
+    // buffer of the band's size only, freed after the band.
     constexpr int minimumBand = 64;
     const int bands = std::clamp(width / minimumBand, 1, 2 * std::max(cv::getNumThreads(), 1));
     auto bandStart = [&](int band) { return band == bands ? width : int(std::int64_t(width) * band / bands) & ~7; };
@@ -836,7 +837,9 @@ void domainTransformVertical(const KernelBindings& b)
                 continue;
             const cv::Mat source = whole.source.colRange(x0, x1), guide = whole.guide.colRange(x0, x1);
             cv::Mat destination = whole.destination.colRange(x0, x1);
-            cv::Mat buffer = newLargePicture(cv::Size(x1 - x0, height), CV_8UC4);
+            cv::Mat buffer = scratch && scratch->size() == whole.source.size() && scratch->type() == CV_8UC4
+                                 ? scratch->colRange(x0, x1)
+                                 : newLargePicture(cv::Size(x1 - x0, height), CV_8UC4);
             // The destination was just read as the source (or is the next pass's input), so
             // it is written through the caches.
             filterBand<true>(Pass{source, guide, buffer, whole.weights, false}, table, 0, x1 - x0);

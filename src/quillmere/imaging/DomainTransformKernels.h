@@ -25,7 +25,9 @@ void domainTransformVerticalBackward(const KernelBindings& bindings);
 // full-size intermediate picture. Same bindings as the passes above; the destination may
 // be the source itself.
 void domainTransformHorizontal(const KernelBindings& bindings);
-void domainTransformVertical(const KernelBindings& bindings);
+// `scratch`, a picture of the same size, holds the vertical forward results when given; a
+// pooled one spares fresh memory (and its page faults) on every call.
+void domainTransformVertical(const KernelBindings& bindings, cv::Mat* scratch = nullptr);
 
 // Lets tests run the float passes on processors that would take the fixed-point ones.
 void allowFixedPointDomainTransform(bool allowed);

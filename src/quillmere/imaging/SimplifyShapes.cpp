@@ -34,8 +34,9 @@ std::array<DomainTransformParams, 3> ImageProcessor::domainTransformSchedule(cv:
 
 // The edge-preserving flattening: three iterations of the four recursive passes, each
 // measuring edges on the unfiltered input. A radius below 1 leaves the picture as it is.
-// Each direction's forward and backward passes run fused over cache-sized bands and the
-// iterations work in place, so the only full-size picture written is the result.
+// Each direction's forward and backward passes run fused (rows a few at a time, columns in
+// a few wide bands) and the iterations work in place: the result and a scratch picture
+// for the columns' forward results are the only full-size pictures written.
 MaybePicture ImageProcessor::simplifyShapes(const Picture& picture, int radius, double edgeThreshold)
 {
     if (radius < 1)
@@ -43,6 +44,8 @@ MaybePicture ImageProcessor::simplifyShapes(const Picture& picture, int radius, 
     return guarded(picture, [&]() -> MaybePicture {
         Picture guide = picture;
         Picture output = newTexture(picture.size());
+        // Let go after the call, so the next filter reuses it: it adds nothing to the peak.
+        Picture scratch = newTexture(picture.size());
         Picture* source = &guide;
         for (const DomainTransformParams& params : domainTransformSchedule(picture.size(), radius, edgeThreshold)) {
             KernelBindings bindings;
@@ -50,7 +53,7 @@ MaybePicture ImageProcessor::simplifyShapes(const Picture& picture, int radius, 
             bindings.textures = {source, &guide, &output};
             domainTransformHorizontal(bindings);
             bindings.textures = {&output, &guide, &output};
-            domainTransformVertical(bindings);
+            domainTransformVertical(bindings, &scratch);
             source = &output;
         }
         return output;
