@@ -6,10 +6,11 @@
 // The network's time per layer type is printed for the full size and the default size.
 // Pictures are scaled to 1500 pixels on their long side, as a painter's reference is.
 //
-//   build/bench/quillmere_segmentation_profile [--threads=2] [--sizes=1024,768,...] PICTURE...
+//   build/bench/quillmere_segmentation_profile [--threads=2] [--sizes=1024,768,...] [--masks=FOLDER] PICTURE...
 //
 // Without pictures it uses tests/data/portrait-astronaut.jpg and mirrored and cropped
-// versions of it. Needs the model installed by scripts/setup.
+// versions of it. --masks writes every mask to FOLDER for a look. Needs the model installed
+// by scripts/setup.
 
 #include "imaging/ForegroundSegmenter.h"
 
@@ -104,8 +105,11 @@ int main(int argc, char** argv)
     int threads = 2;
     std::vector<int> sizes{1024, 896, 832, 768, 704, 640, 512};
     std::vector<std::string> paths;
+    std::string maskFolder;
     for (int i = 1; i < argc; ++i) {
-        if (std::strncmp(argv[i], "--threads=", 10) == 0) {
+        if (std::strncmp(argv[i], "--masks=", 8) == 0) {
+            maskFolder = argv[i] + 8;
+        } else if (std::strncmp(argv[i], "--threads=", 10) == 0) {
             threads = std::atoi(argv[i] + 10);
         } else if (std::strncmp(argv[i], "--sizes=", 8) == 0) {
             sizes.clear();
@@ -167,6 +171,8 @@ int main(int argc, char** argv)
             if (reference.size() <= i)
                 reference.push_back(*mask);
             const double iou = intersectionOverUnion(*mask, reference[i]);
+            if (!maskFolder.empty())
+                cv::imwrite(maskFolder + "/" + std::to_string(size) + "-" + inputs[i].name + ".png", *mask);
             worstIoU = std::min(worstIoU, iou);
             std::printf("  %-22s %6.0f ms (cpu %6.0f): prepare %4.0f, network %6.0f, mask %4.0f; IoU with 1024: %.4f\n",
                         inputs[i].name.c_str(), clock.getTimeMilli(), 1e3 * (processCpuSeconds() - cpu),

@@ -131,20 +131,29 @@ bool ForegroundSegmenter::ensureLoaded()
         return false;
     }
     try {
-        QFile file(*m_modelPath);
-        std::vector<char> model;
-        if (file.open(QIODevice::ReadOnly)) {
-            model.resize(std::size_t(file.size()));
-            if (file.read(model.data(), qint64(model.size())) != qint64(model.size()))
-                model.clear();
+        if (m_inputSize == trainedSize) {
+            m_net = cv::dnn::readNetFromONNX(m_modelPath->toStdString());
+        } else {
+            // Another size: the file's bytes are read and rewritten first (a second copy of
+            // the model in memory while it is read).
+            QFile file(*m_modelPath);
+            std::vector<char> model;
+            if (file.open(QIODevice::ReadOnly)) {
+                model.resize(std::size_t(file.size()));
+                if (file.read(model.data(), qint64(model.size())) != qint64(model.size()))
+                    model.clear();
+            }
+            if (model.empty()) {
+                diagnosticLog(QStringLiteral("Background removal unavailable: cannot read %1").arg(*m_modelPath));
+                return false;
+            }
+            if (declareInputSize(model, m_inputSize)) {
+                m_net = cv::dnn::readNetFromONNX(model.data(), model.size());
+            } else { // another model file: run it as it comes
+                m_inputSize = m_loadedSize = trainedSize;
+                m_net = cv::dnn::readNetFromONNX(m_modelPath->toStdString());
+            }
         }
-        if (model.empty()) {
-            diagnosticLog(QStringLiteral("Background removal unavailable: cannot read %1").arg(*m_modelPath));
-            return false;
-        }
-        if (m_inputSize != trainedSize && !declareInputSize(model, m_inputSize))
-            m_inputSize = m_loadedSize = trainedSize; // another model file: run it as it comes
-        m_net = cv::dnn::readNetFromONNX(model.data(), model.size());
         m_loaded = !m_net.empty();
     } catch (const cv::Exception& error) {
         diagnosticLog(QStringLiteral("Background removal unavailable: cannot load %1: %2")
