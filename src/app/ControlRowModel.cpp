@@ -1,5 +1,7 @@
 #include "ControlRowModel.h"
 
+#include <algorithm>
+
 namespace quillmere::app {
 
 void ControlRowModel::setCount(int count)
@@ -48,12 +50,18 @@ double ControlRowModel::offsetOfCell(int index) const
     return frames.contains(index) ? frames[index].left() : 0;
 }
 
-double ControlRowModel::settledOffsetOfCell(int index, int openIndex, double openWidth, double cellWidth,
-                                            double spacing) const
+double ControlRowModel::settledOffsetOfCell(int index, int openIndex, double openWidth, double rowWidth,
+                                            double cellWidth, double spacing) const
 {
     double x = 0;
     for (int i = 0; i < index && i < m_count; ++i)
         x += (i == openIndex ? openWidth : cellWidth) + spacing;
+    if (index == openIndex) {
+        constexpr double edgeMargin = 8;
+        const double overflow = (rowWidth / 2 - cellWidth / 2) + openWidth - (rowWidth - edgeMargin);
+        // The cell stays selected while its centre has not passed the row's centre line.
+        x += std::clamp(overflow, 0.0, std::max(openWidth / 2 - cellWidth / 2 - 1, 0.0));
+    }
     return x;
 }
 

@@ -33,8 +33,10 @@ public:
     Q_INVOKABLE double offsetOfCell(int index) const;
     // The same once the row has settled with `openIndex` open at `openWidth` (every other
     // cell `cellWidth` wide, `spacing` apart): where to scroll while the cells still resize.
-    Q_INVOKABLE double settledOffsetOfCell(int index, int openIndex, double openWidth, double cellWidth = 50,
-                                           double spacing = 20) const;
+    // An open cell whose capsule would run past the row's right edge on a narrow window is
+    // moved left just enough to show it whole, never so far that it stops being selected.
+    Q_INVOKABLE double settledOffsetOfCell(int index, int openIndex, double openWidth, double rowWidth,
+                                           double cellWidth = 50, double spacing = 20) const;
 
 Q_SIGNALS:
     void countChanged();

@@ -57,7 +57,7 @@ Flickable {
         property int index: -1
         interval: 100
         onTriggered: {
-            snap.go(rowModel.settledOffsetOfCell(index, row.openIndex, row.openWidth))
+            snap.go(rowModel.settledOffsetOfCell(index, row.openIndex, row.openWidth, row.width))
             rowModel.setHapticFeedbackEnabled(true)
         }
     }
