@@ -2,6 +2,8 @@
 
 #include "models/PictureFiles.h"
 
+#include <QPainter>
+#include <QPainterPath>
 #include <QUrl>
 
 namespace quillmere::app {
@@ -24,6 +26,20 @@ QImage PictureProvider::requestImage(const QString& id, QSize* size, const QSize
             picture = picture.scaledToWidth(w, Qt::SmoothTransformation);
         else if (h > 0 && h < picture.height())
             picture = picture.scaledToHeight(h, Qt::SmoothTransformation);
+    }
+    if (!picture.isNull() && requestedSize.width() > 0) {
+        // A picture smaller than asked for is shown enlarged, so its corners shrink with it.
+        const double radius = cornerRadius * picture.width() / requestedSize.width();
+        QImage rounded(picture.size(), QImage::Format_ARGB32_Premultiplied);
+        rounded.fill(Qt::transparent);
+        QPainter painter(&rounded);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QPainterPath corners;
+        corners.addRoundedRect(QRectF(QPointF(0, 0), QSizeF(picture.size())), radius, radius);
+        painter.setClipPath(corners);
+        painter.drawImage(QPointF(0, 0), picture);
+        painter.end();
+        picture = rounded;
     }
     if (size)
         *size = picture.size();
