@@ -43,7 +43,7 @@ const Environment& environment()
                 picture.setPixel(x, y, qRgb(x * 8, y * 10, (x * y) % 256));
         if (!picture.save(environment->folders.documents + QLatin1Char('/') + QLatin1String(Environment::pictureName),
                           "JPEG"))
-            fail("cannot write the seed picture");
+            fail("cannot write the picture the documents start from");
         return environment;
     }();
     return *instance;

@@ -48,15 +48,20 @@ void ArmatureLinesModel::setPictureSize(QSizeF size)
     Q_EMIT pictureSizeChanged();
 }
 
+ArmatureModel* ArmatureLinesModel::armatureNamed(MainScreenViewModel* document, const QString& guide)
+{
+    if (!document)
+        return nullptr;
+    if (guide == QLatin1String("dynamicSymmetry"))
+        return document->dynamicSymmetryModel();
+    if (guide == QLatin1String("harmonicArmature"))
+        return document->armatureHarmonicModel();
+    return nullptr;
+}
+
 ArmatureModel* ArmatureLinesModel::model() const
 {
-    if (!m_document)
-        return nullptr;
-    if (m_guide == QLatin1String("dynamicSymmetry"))
-        return m_document->dynamicSymmetryModel();
-    if (m_guide == QLatin1String("harmonicArmature"))
-        return m_document->armatureHarmonicModel();
-    return nullptr;
+    return armatureNamed(m_document, m_guide);
 }
 
 QList<double> ArmatureLinesModel::verticalLines() const

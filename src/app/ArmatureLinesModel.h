@@ -38,6 +38,9 @@ class ArmatureLinesModel : public QObject
 public:
     explicit ArmatureLinesModel(QObject* parent = nullptr);
 
+    // The armature a guide name stands for ("dynamicSymmetry", "harmonicArmature"), or none.
+    static ArmatureModel* armatureNamed(MainScreenViewModel* document, const QString& guide);
+
     MainScreenViewModel* document() const { return m_document; }
     void setDocument(MainScreenViewModel* document);
     QString guide() const { return m_guide; }

@@ -1,5 +1,6 @@
 #include "GridStepperModel.h"
 
+#include "ArmatureLinesModel.h"
 #include "DocumentObserver.h"
 #include "guides/GuideSettingsActions.h"
 
@@ -46,12 +47,7 @@ std::optional<GridStepper> GridStepperModel::stepper() const
     const LineDirection direction = m_vertical ? LineDirection::vertical : LineDirection::horizontal;
     if (m_guide == QLatin1String("grid") && m_document->gridModel())
         return GuideSettingsActions::gridLinesStepper(*m_document->gridModel(), direction);
-    ArmatureModel* armature = nullptr;
-    if (m_guide == QLatin1String("dynamicSymmetry"))
-        armature = m_document->dynamicSymmetryModel();
-    else if (m_guide == QLatin1String("harmonicArmature"))
-        armature = m_document->armatureHarmonicModel();
-    if (armature)
+    if (ArmatureModel* armature = ArmatureLinesModel::armatureNamed(m_document, m_guide))
         return GuideSettingsActions::addedLinesStepper(*armature, direction);
     return std::nullopt;
 }

@@ -81,13 +81,14 @@ void ProcessedPicture::refresh()
     }
 
     const quint64 generation = ++m_generation;
-    setBusy(true, SnapshotRenderer::removesBackground(m_document.toJson())
+    Json settings = m_document.toJson();
+    setBusy(true, SnapshotRenderer::removesBackground(settings)
                       ? tr("Removing the background… the first time takes a few seconds")
                       : QString());
     bool start = false;
     {
         std::lock_guard lock(m_state->mutex);
-        m_state->pending = RenderState::Request{m_document.toJson(), generation};
+        m_state->pending = RenderState::Request{std::move(settings), generation};
         start = !m_state->running;
         m_state->running = true;
     }
