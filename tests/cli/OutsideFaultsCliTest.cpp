@@ -1,6 +1,6 @@
 // Faults found by trying the tool from outside, with crafted files: each is refused with
 // one line and changes nothing, or works.
-#include "cli/CliRunner.h"
+#include "cli/CliDataTest.h"
 #include "models/ValueCodecs.h"
 #include "support/TestSupport.h"
 
@@ -14,32 +14,15 @@ namespace quillmere {
 namespace {
 
 using test::CliResult;
-using test::DataFolder;
 
-class OutsideFaults : public ::testing::Test
+class OutsideFaults : public test::CliDataTest
 {
 protected:
-    DataFolder data;
-    QTemporaryDir inputs;
-
-    CliResult run(const QStringList& arguments) const { return test::runCli(data.folders(), arguments); }
-    QString input(const QString& name, const QByteArray& bytes) const
-    {
-        QFile file(inputs.filePath(name));
-        file.open(QIODevice::WriteOnly);
-        file.write(bytes);
-        return file.fileName();
-    }
     QByteArray photoBytes(int seed) const
     {
         QFile file(test::writeSamplePicture(inputs.filePath(QStringLiteral("s%1.jpg").arg(seed)), seed, 80, 60));
         file.open(QIODevice::ReadOnly);
         return file.readAll();
-    }
-    QByteArray collection() const { return data.read(QStringLiteral("models.json")); }
-    QStringList folderListing() const
-    {
-        return QDir(data.folders().documents).entryList(QDir::Files) + QDir(data.folders().thumbnailFolder()).entryList(QDir::Files);
     }
 
     void importPhotos(int count)
@@ -48,21 +31,6 @@ protected:
         for (int i = 0; i < count; ++i)
             files.push_back(input(QStringLiteral("p%1.jpg").arg(i), photoBytes(i + 1)));
         ASSERT_EQ(run(files).exitCode, 0);
-    }
-
-    // A refusal: exit code 2, one line on standard error and nothing else, nothing stored
-    // changed.
-    void expectRefusal(const QStringList& arguments, const char* saying) const
-    {
-        const QByteArray before = collection();
-        const QStringList files = folderListing();
-        const CliResult result = run(arguments);
-        const std::string command = arguments.join(' ').toStdString();
-        EXPECT_EQ(result.exitCode, 2) << command;
-        EXPECT_EQ(result.err.count(QLatin1Char('\n')), 1) << command << "\n" << result.err.toStdString();
-        EXPECT_TRUE(result.err.contains(QLatin1String(saying))) << command << "\n" << result.err.toStdString();
-        EXPECT_EQ(collection(), before) << command;
-        EXPECT_EQ(folderListing(), files) << command;
     }
 };
 

@@ -20,7 +20,7 @@ void writePicture(const QImage& picture, const std::optional<QString>& path)
 {
     // A failed write leaves a document whose picture reads as empty; it is still usable.
     if (path)
-        PictureFiles::writeJpeg(picture, *path, referenceJpegQuality);
+        PictureFiles::writeJpeg(PictureFiles::laidOnWhite(picture), *path, referenceJpegQuality);
 }
 
 void deleteLogged(const std::optional<QString>& path)

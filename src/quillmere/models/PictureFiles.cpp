@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QImageWriter>
+#include <QPainter>
 
 #include <optional>
 
@@ -117,6 +118,19 @@ QImage read(const QString& path, QString* refusal)
     if (qint64(picture.width()) * picture.height() > maxPixels) // a format without a stated size
         return refuse(QStringLiteral("the picture is above the limit of %1 megapixels").arg(maxPixels / 1'000'000));
     return picture;
+}
+
+QImage laidOnWhite(const QImage& picture)
+{
+    if (!picture.hasAlphaChannel())
+        return picture;
+    QImage flattened(picture.size(), QImage::Format_RGB32);
+    if (flattened.isNull())
+        return flattened; // too large to allocate: nothing is written rather than a crash
+    flattened.fill(Qt::white);
+    QPainter painter(&flattened);
+    painter.drawImage(0, 0, picture);
+    return flattened;
 }
 
 bool writeJpeg(const QImage& picture, const QString& path, int quality)

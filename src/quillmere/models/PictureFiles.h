@@ -25,6 +25,12 @@ inline constexpr qint64 maxFileBytes = qint64(1) << 30;
 // grey, and such a picture is never stored silently.
 QImage read(const QString& path, QString* refusal = nullptr);
 
+// `picture` laid on white when it has transparency; an opaque picture as it is. JPEG keeps
+// no transparency, and its writer would show each transparent pixel in whatever colour it
+// hides (a palette entry's, black for premultiplied pixels), so a stored reference picture
+// is flattened first, as it shows on paper.
+QImage laidOnWhite(const QImage& picture);
+
 // Writes `picture` as JPEG at `quality` (0…100), creating the folder when missing.
 // Not atomic: the files are new names, never replaced in place.
 bool writeJpeg(const QImage& picture, const QString& path, int quality);
