@@ -75,15 +75,18 @@ cv::Mat testPicture(cv::Size size, int seed)
     return rgba;
 }
 
-// Both ways of computing (fixed point where the processor allows it, float elsewhere).
-class DomainTransformArithmetic : public ::testing::TestWithParam<bool>
+// Every way of computing: the whole filter in AVX2, pass by pass in fixed point, in float
+// (each where the processor allows it, the next narrower one elsewhere).
+class DomainTransformArithmetic : public ::testing::TestWithParam<DomainTransformPath>
 {
 protected:
-    void SetUp() override { allowFixedPointDomainTransform(GetParam()); }
-    void TearDown() override { allowFixedPointDomainTransform(true); }
+    void SetUp() override { limitDomainTransform(GetParam()); }
+    void TearDown() override { limitDomainTransform(DomainTransformPath::Wide); }
 };
 
-INSTANTIATE_TEST_SUITE_P(FixedPointAndFloat, DomainTransformArithmetic, ::testing::Bool());
+INSTANTIATE_TEST_SUITE_P(WideFixedPointAndFloat, DomainTransformArithmetic,
+                         ::testing::Values(DomainTransformPath::Wide, DomainTransformPath::FixedPoint,
+                                           DomainTransformPath::Float));
 
 TEST_P(DomainTransformArithmetic, MatchesThePlainRecursionForEverySizeRadiusAndEdge)
 {
@@ -111,6 +114,30 @@ TEST_P(DomainTransformArithmetic, MatchesThePlainRecursionForEverySizeRadiusAndE
             EXPECT_LE(worst, 2) << size << " radius " << radius << " edge " << edge;
             EXPECT_LT(cv::mean(difference.reshape(1))[0], 0.25) << size << " radius " << radius;
             EXPECT_EQ(cv::norm(input, before, cv::NORM_INF), 0) << "the input is left as it was";
+        }
+    }
+}
+
+// The AVX2 filter reorders pixels into registers (four rows at a time, eight columns, a
+// padded last group) but not the arithmetic: any slip in that bookkeeping shows as bytes
+// that differ from the pass-by-pass fixed point, even where both stay near the reference.
+// Widths are whole groups of four: the pass-by-pass columns left over run in float. The
+// tall picture splits into bands of columns, the last with a part group.
+TEST(DomainTransform, WideFilterGivesTheBytesOfThePassByPassOne)
+{
+    if (!__builtin_cpu_supports("avx2"))
+        GTEST_SKIP() << "no AVX2 on this processor";
+    ImageProcessor processor;
+    const cv::Size sizes[] = {{4, 1}, {8, 4}, {12, 5}, {16, 16}, {20, 33}, {252, 3}, {4, 250}, {204, 77}, {76, 8200}};
+    int seed = 100;
+    for (const cv::Size size : sizes) {
+        for (const auto& [radius, edge] : {std::pair{3, 0.02}, std::pair{40, 0.5}}) {
+            const cv::Mat input = testPicture(size, ++seed);
+            limitDomainTransform(DomainTransformPath::FixedPoint);
+            const cv::Mat passByPass = processor.simplifyShapes(input, radius, edge)->clone();
+            limitDomainTransform(DomainTransformPath::Wide);
+            const cv::Mat wide = *processor.simplifyShapes(input, radius, edge);
+            EXPECT_EQ(cv::norm(wide, passByPass, cv::NORM_INF), 0) << size << " radius " << radius;
         }
     }
 }

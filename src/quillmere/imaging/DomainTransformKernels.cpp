@@ -27,12 +27,21 @@ namespace {
 
 using v4f = float __attribute__((vector_size(16)));
 
-std::atomic<bool> fixedPointAllowed{true};
+std::atomic<DomainTransformPath> widestPath{DomainTransformPath::Wide};
 
 bool useFixedPoint()
 {
 #if defined(__SSE2__)
-    return fixedPointAllowed.load(std::memory_order_relaxed) && __builtin_cpu_supports("ssse3");
+    return widestPath.load(std::memory_order_relaxed) != DomainTransformPath::Float && __builtin_cpu_supports("ssse3");
+#else
+    return false;
+#endif
+}
+
+bool useWide()
+{
+#if defined(__SSE2__)
+    return widestPath.load(std::memory_order_relaxed) == DomainTransformPath::Wide && __builtin_cpu_supports("avx2");
 #else
     return false;
 #endif
@@ -756,6 +765,351 @@ cv::Mat& bandBuffer(int rows, int cols)
     return buffer;
 }
 
+
+#if defined(__SSE2__)
+#pragma GCC push_options
+#pragma GCC target("avx2")
+
+// The whole filter in 256-bit registers. The guide's distances between neighbours depend
+// on the guide alone, so they are measured once for all iterations and kept as 16-bit
+// numbers: each pass then reads half the bytes of the guide, and its weights come from one
+// gather per group of pixels instead of a scalar lookup per pixel. The arithmetic is that
+// of the fixed-point passes above, step for step, so both give the same bytes.
+
+// The index of weight 0: a line's first pixel has no neighbour to smooth towards.
+constexpr int noNeighbour = maxDifference + 1;
+
+struct WideWeights
+{
+    // The 15-bit weight of each distance in four 16-bit lanes (one pixel's channels) and
+    // in two (half a 32-bit gather).
+    alignas(64) std::array<std::int64_t, maxDifference + 2> four;
+    alignas(64) std::array<std::int32_t, maxDifference + 2> two;
+};
+
+WideWeights wideWeights(const DomainTransformParams& p)
+{
+    const FixedWeightTable fixed = fixedWeightTable(weightTable(p));
+    WideWeights w;
+    for (int d = 0; d <= maxDifference; ++d) {
+        w.four[d] = std::int64_t(fixed[d]);
+        w.two[d] = std::int32_t(std::uint32_t(fixed[d]));
+    }
+    w.four[noNeighbour] = 0;
+    w.two[noNeighbour] = 0;
+    return w;
+}
+
+// The distances of eight pixels of `a` to the eight of `b`, as 16-bit numbers.
+inline __m128i distancesEight(const uchar* a, const uchar* b)
+{
+    const __m256i x = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(a));
+    const __m256i y = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(b));
+    const __m256i differences = _mm256_or_si256(_mm256_subs_epu8(x, y), _mm256_subs_epu8(y, x));
+    const __m256i pairs = _mm256_maddubs_epi16(differences, _mm256_set1_epi8(1));
+    const __m256i sums = _mm256_madd_epi16(pairs, _mm256_set1_epi16(1)); // pixels 0…3 | 4…7
+    const __m256i packed = _mm256_packus_epi32(sums, sums);
+    return _mm256_castsi256_si128(_mm256_permute4x64_epi64(packed, _MM_SHUFFLE(3, 1, 2, 0)));
+}
+
+// Row y of the vertical distances: pixel x of row y against pixel x of row y − 1, with no
+// neighbour above the first row and below the last (row `height`).
+void verticalDistances(const cv::Mat& guide, cv::Mat& distances, int y)
+{
+    const int width = guide.cols;
+    auto* out = distances.ptr<std::uint16_t>(y);
+    if (y == 0 || y == guide.rows) {
+        std::fill(out, out + width, std::uint16_t(noNeighbour));
+        return;
+    }
+    const uchar* a = guide.ptr<uchar>(y);
+    const uchar* b = guide.ptr<uchar>(y - 1);
+    int x = 0;
+    for (; x + 8 <= width; x += 8)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), distancesEight(a + 4 * x, b + 4 * x));
+    for (; x < width; ++x)
+        out[x] = std::uint16_t(difference(a + 4 * x, b + 4 * x));
+}
+
+// The horizontal distances of one row, width + 1 of them: pixel x against pixel x − 1, with
+// no neighbour left of the first pixel or right of the last.
+void horizontalDistances(const uchar* row, int width, std::uint16_t* out)
+{
+    out[0] = out[width] = noNeighbour;
+    int x = 1;
+    for (; x + 8 <= width; x += 8)
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), distancesEight(row + 4 * x, row + 4 * (x - 1)));
+    for (; x < width; ++x)
+        out[x] = std::uint16_t(difference(row + 4 * x, row + 4 * (x - 1)));
+}
+
+// Rows go through the horizontal passes four at a time, one pixel of each in a register, so
+// their distances are kept interleaved: row g of `distances` holds, for x = 0…width, the
+// distances of rows 4g…4g+3 at x (the rows past the picture's end repeat its last row).
+void horizontalDistancesOfGroup(const cv::Mat& guide, cv::Mat& distances, int g, std::vector<std::uint16_t>& rows)
+{
+    const int width = guide.cols;
+    const std::size_t stride = std::size_t(width) + 16;
+    rows.resize(4 * stride);
+    for (int r = 0; r < 4; ++r)
+        horizontalDistances(guide.ptr<uchar>(std::min(4 * g + r, guide.rows - 1)), width, rows.data() + r * stride);
+    const std::uint16_t* t[4] = {rows.data(), rows.data() + stride, rows.data() + 2 * stride, rows.data() + 3 * stride};
+    auto* out = distances.ptr<std::uint16_t>(g);
+    int x = 0;
+    for (; x + 8 <= width + 1; x += 8) {
+        const __m128i ra = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t[0] + x));
+        const __m128i rb = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t[1] + x));
+        const __m128i rc = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t[2] + x));
+        const __m128i rd = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t[3] + x));
+        const __m128i abLow = _mm_unpacklo_epi16(ra, rb), abHigh = _mm_unpackhi_epi16(ra, rb);
+        const __m128i cdLow = _mm_unpacklo_epi16(rc, rd), cdHigh = _mm_unpackhi_epi16(rc, rd);
+        auto* o = reinterpret_cast<__m128i*>(out + 4 * x);
+        _mm_storeu_si128(o, _mm_unpacklo_epi32(abLow, cdLow));
+        _mm_storeu_si128(o + 1, _mm_unpackhi_epi32(abLow, cdLow));
+        _mm_storeu_si128(o + 2, _mm_unpacklo_epi32(abHigh, cdHigh));
+        _mm_storeu_si128(o + 3, _mm_unpackhi_epi32(abHigh, cdHigh));
+    }
+    for (; x <= width; ++x)
+        for (int r = 0; r < 4; ++r)
+            out[4 * x + r] = t[r][x];
+}
+
+inline __m256i widenLow(__m256i bytes)
+{
+    return _mm256_slli_epi16(_mm256_unpacklo_epi8(bytes, _mm256_setzero_si256()), 7);
+}
+
+inline __m256i widenHigh(__m256i bytes)
+{
+    return _mm256_slli_epi16(_mm256_unpackhi_epi8(bytes, _mm256_setzero_si256()), 7);
+}
+
+inline __m256i narrow(__m256i first, __m256i second)
+{
+    const __m256i half = _mm256_set1_epi16(64);
+    return _mm256_packus_epi16(_mm256_srli_epi16(_mm256_add_epi16(first, half), 7),
+                               _mm256_srli_epi16(_mm256_add_epi16(second, half), 7));
+}
+
+inline __m256i recurse(__m256i input, __m256i previous, __m256i weight)
+{
+    return _mm256_add_epi16(input, _mm256_mulhrs_epi16(_mm256_sub_epi16(previous, input), weight));
+}
+
+// Four rows a, b, c, d in the horizontal passes. A register holds one pixel of each: rows a
+// and b in its low half, c and d in its high half. The forward results wait in `buffer`
+// for the backward pass, two pixels in 32 bytes ([a b a' b' | c d c' d'], the registers'
+// order) so that neither pass reorders them.
+struct RowGroup
+{
+    const uchar* source[4];
+    uchar* destination[4];
+    const std::uint16_t* distances; // four per pixel, width + 1 pixels
+    uchar* buffer;
+};
+
+// The weights of pixel x of the four rows from their distances at x.
+inline __m256i groupWeights(const std::uint16_t* distances, int x, const std::int64_t* table)
+{
+    const __m128i indices = _mm_cvtepu16_epi32(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(distances + 4 * x)));
+    return _mm256_i32gather_epi64(reinterpret_cast<const long long*>(table), indices, 8);
+}
+
+// Pixels x…x+3 of the rows as pairs [a b a' b' | c d c' d'] of pixels x, x+1 and x+2, x+3.
+inline void loadGroupPairs(const RowGroup& g, int x, __m256i& first, __m256i& second)
+{
+    auto at = [&](int r) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(g.source[r] + 4 * x)); };
+    const __m256i ac = _mm256_inserti128_si256(_mm256_castsi128_si256(at(0)), at(2), 1);
+    const __m256i bd = _mm256_inserti128_si256(_mm256_castsi128_si256(at(1)), at(3), 1);
+    first = _mm256_unpacklo_epi32(ac, bd);
+    second = _mm256_unpackhi_epi32(ac, bd);
+}
+
+// The reverse of loadGroupPairs.
+inline void storeGroupPairs(const RowGroup& g, int x, __m256i first, __m256i second)
+{
+    const __m256i p = _mm256_shuffle_epi32(first, _MM_SHUFFLE(3, 1, 2, 0));  // a a' b b' | c c' d d'
+    const __m256i q = _mm256_shuffle_epi32(second, _MM_SHUFFLE(3, 1, 2, 0));
+    const __m256i ac = _mm256_unpacklo_epi64(p, q);
+    const __m256i bd = _mm256_unpackhi_epi64(p, q);
+    auto put = [&](int r, __m128i v) { _mm_storeu_si128(reinterpret_cast<__m128i*>(g.destination[r] + 4 * x), v); };
+    put(0, _mm256_castsi256_si128(ac));
+    put(2, _mm256_extracti128_si256(ac, 1));
+    put(1, _mm256_castsi256_si128(bd));
+    put(3, _mm256_extracti128_si256(bd, 1));
+}
+
+// One pixel x of the four rows, for the pixels past the last whole group of eight.
+template <bool Forward>
+inline void groupSingle(const RowGroup& g, int x, const std::int64_t* table, __m256i& state)
+{
+    uchar* pair = g.buffer + 32 * (x / 2) + 8 * (x % 2);
+    __m256i bytes;
+    if constexpr (Forward) {
+        auto pixel = [&](int r) { return int(pixelAt(g.source[r] + 4 * x)); };
+        bytes = _mm256_setr_epi32(pixel(0), pixel(1), 0, 0, pixel(2), pixel(3), 0, 0);
+    } else {
+        bytes = _mm256_inserti128_si256(
+            _mm256_castsi128_si256(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(pair))),
+            _mm_loadl_epi64(reinterpret_cast<const __m128i*>(pair + 16)), 1);
+    }
+    state = recurse(widenLow(bytes), state, groupWeights(g.distances, Forward ? x : x + 1, table));
+    const __m256i out = narrow(state, state);
+    const __m128i ab = _mm256_castsi256_si128(out), cd = _mm256_extracti128_si256(out, 1);
+    if constexpr (Forward) {
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(pair), ab);
+        _mm_storel_epi64(reinterpret_cast<__m128i*>(pair + 16), cd);
+    } else {
+        const int values[4] = {_mm_cvtsi128_si32(ab), _mm_extract_epi32(ab, 1), _mm_cvtsi128_si32(cd),
+                               _mm_extract_epi32(cd, 1)};
+        for (int r = 0; r < 4; ++r)
+            std::memcpy(g.destination[r] + 4 * x, &values[r], 4);
+    }
+}
+
+// Both horizontal passes of `Groups` groups of four rows, the groups interleaved so that
+// their recursions overlap in the processor.
+template <int Groups>
+void filterRowGroupsWide(const RowGroup* groups, int width, const std::int64_t* table)
+{
+    const int whole = width / 8 * 8;
+    __m256i state[Groups];
+    for (int g = 0; g < Groups; ++g)
+        state[g] = _mm256_setzero_si256();
+    for (int x0 = 0; x0 < whole; x0 += 8) {
+        for (int g = 0; g < Groups; ++g) {
+            __m256i pairs[4];
+            loadGroupPairs(groups[g], x0, pairs[0], pairs[1]);
+            loadGroupPairs(groups[g], x0 + 4, pairs[2], pairs[3]);
+            __m256i j = state[g];
+            for (int p = 0; p < 4; ++p) {
+                const __m256i even = recurse(widenLow(pairs[p]), j, groupWeights(groups[g].distances, x0 + 2 * p, table));
+                j = recurse(widenHigh(pairs[p]), even, groupWeights(groups[g].distances, x0 + 2 * p + 1, table));
+                _mm256_store_si256(reinterpret_cast<__m256i*>(groups[g].buffer + 16 * (x0 + 2 * p)), narrow(even, j));
+            }
+            state[g] = j;
+        }
+    }
+    for (int x = whole; x < width; ++x)
+        for (int g = 0; g < Groups; ++g)
+            groupSingle<true>(groups[g], x, table, state[g]);
+    for (int x = width - 1; x >= whole; --x)
+        for (int g = 0; g < Groups; ++g)
+            groupSingle<false>(groups[g], x, table, state[g]);
+    for (int x0 = whole - 8; x0 >= 0; x0 -= 8) {
+        for (int g = 0; g < Groups; ++g) {
+            __m256i pairs[4];
+            __m256i j = state[g];
+            for (int p = 3; p >= 0; --p) {
+                const __m256i bytes = _mm256_load_si256(reinterpret_cast<const __m256i*>(groups[g].buffer + 16 * (x0 + 2 * p)));
+                const __m256i odd = recurse(widenHigh(bytes), j, groupWeights(groups[g].distances, x0 + 2 * p + 2, table));
+                j = recurse(widenLow(bytes), odd, groupWeights(groups[g].distances, x0 + 2 * p + 1, table));
+                pairs[p] = narrow(j, odd);
+            }
+            state[g] = j;
+            storeGroupPairs(groups[g], x0, pairs[0], pairs[1]);
+            storeGroupPairs(groups[g], x0 + 4, pairs[2], pairs[3]);
+        }
+    }
+}
+
+// Up to sixteen rows from `firstRow`: four interleaved groups of four.
+constexpr int wideGroups = 4;
+
+// 32 aligned bytes, the size of a register.
+struct alignas(32) Block
+{
+    std::int16_t lanes[16];
+};
+
+void filterRowsWide(const cv::Mat& source, cv::Mat& destination, const cv::Mat& distances, int firstRow,
+                    const std::int64_t* table)
+{
+    const int width = source.cols;
+    const int height = source.rows;
+    const std::size_t bufferBytes = 32 * (std::size_t(width) / 2 + 1);
+    thread_local std::vector<Block> buffers;
+    if (buffers.size() < wideGroups * bufferBytes / 32)
+        buffers.resize(wideGroups * bufferBytes / 32);
+    RowGroup groups[wideGroups];
+    int count = 0;
+    for (int g = 0; g < wideGroups && firstRow + 4 * g < height; ++g, ++count) {
+        for (int r = 0; r < 4; ++r) {
+            // Rows past the end repeat the last one; they are written with the same values.
+            const int y = std::min(firstRow + 4 * g + r, height - 1);
+            groups[g].source[r] = source.ptr<uchar>(y);
+            groups[g].destination[r] = destination.ptr<uchar>(y);
+        }
+        groups[g].distances = distances.ptr<std::uint16_t>(firstRow / 4 + g);
+        groups[g].buffer = reinterpret_cast<uchar*>(buffers.data()) + g * bufferBytes;
+    }
+    switch (count) {
+    case 4: filterRowGroupsWide<4>(groups, width, table); break;
+    case 3: filterRowGroupsWide<3>(groups, width, table); break;
+    case 2: filterRowGroupsWide<2>(groups, width, table); break;
+    default: filterRowGroupsWide<1>(groups, width, table); break;
+    }
+}
+
+// One row of eight columns in the vertical passes: `state` holds their running values
+// (pixels 0, 1, 4, 5 and 2, 3, 6, 7, the order in which bytes widen).
+inline void columnsEight(const uchar* source, const std::uint16_t* distances, uchar* destination,
+                         const std::int32_t* table, __m256i* state)
+{
+    const __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(source));
+    const __m256i indices = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(distances)));
+    const __m256i weights = _mm256_i32gather_epi32(reinterpret_cast<const int*>(table), indices, 4);
+    state[0] = recurse(widenLow(bytes), _mm256_loadu_si256(state), _mm256_unpacklo_epi32(weights, weights));
+    state[1] = recurse(widenHigh(bytes), _mm256_loadu_si256(state + 1), _mm256_unpackhi_epi32(weights, weights));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(destination), narrow(state[0], state[1]));
+}
+
+constexpr int prefetchRows = 2;
+
+// The columns [x0, x1) in one direction, from `source` to `destination` (which may be the
+// same picture). A last group of fewer than eight columns goes through a padded copy.
+template <bool Forward>
+void filterColumnsWideBand(const cv::Mat& source, cv::Mat& destination, const cv::Mat& distances,
+                           const std::int32_t* table)
+{
+    const int x0 = 0, x1 = source.cols;
+    const int height = source.rows;
+    const int whole = (x1 - x0) / 8;
+    const int rest = (x1 - x0) % 8;
+    std::vector<Block> blocks(std::size_t(2 * (whole + 1)), Block{});
+    auto* state = reinterpret_cast<__m256i*>(blocks.data());
+    for (int n = 0; n < height; ++n) {
+        const int y = Forward ? n : height - 1 - n;
+        const uchar* s = source.ptr<uchar>(y) + 4 * x0;
+        uchar* d = destination.ptr<uchar>(y) + 4 * x0;
+        const std::uint16_t* w = distances.ptr<std::uint16_t>(Forward ? y : y + 1) + x0;
+        // Each row piece starts a new page, where the processor's own prefetching would
+        // start over: ask for the piece a few rows on while this one is filtered.
+        const int ahead = std::clamp(Forward ? y + prefetchRows : y - prefetchRows, 0, height - 1);
+        const uchar* sAhead = source.ptr<uchar>(ahead) + 4 * x0;
+        const auto* wAhead = reinterpret_cast<const uchar*>(distances.ptr<std::uint16_t>(Forward ? ahead : ahead + 1) + x0);
+        for (int i = 0; i < whole; ++i) {
+            if (i % 2 == 0)
+                _mm_prefetch(reinterpret_cast<const char*>(sAhead + 32 * i), _MM_HINT_T0);
+            if (i % 4 == 0)
+                _mm_prefetch(reinterpret_cast<const char*>(wAhead + 16 * i), _MM_HINT_T0);
+            columnsEight(s + 32 * i, w + 8 * i, d + 32 * i, table, &state[2 * i]);
+        }
+        if (rest) {
+            alignas(32) uchar pixels[32] = {}, out[32];
+            alignas(16) std::uint16_t indices[8];
+            std::fill(indices, indices + 8, std::uint16_t(noNeighbour));
+            std::memcpy(pixels, s + 32 * whole, 4 * rest);
+            std::memcpy(indices, w + 8 * whole, 2 * rest);
+            columnsEight(pixels, indices, out, table, &state[2 * whole]);
+            std::memcpy(d + 32 * whole, out, 4 * rest);
+        }
+    }
+}
+
+#pragma GCC pop_options
+#endif
+
 } // namespace
 
 void domainTransformHorizontal(const KernelBindings& b)
@@ -850,7 +1204,77 @@ void domainTransformVertical(const KernelBindings& b, cv::Mat* scratch)
 
 void allowFixedPointDomainTransform(bool allowed)
 {
-    fixedPointAllowed = allowed;
+    limitDomainTransform(allowed ? DomainTransformPath::Wide : DomainTransformPath::Float);
+}
+
+void limitDomainTransform(DomainTransformPath widest)
+{
+    widestPath = widest;
+}
+
+bool domainTransformWide(const cv::Mat& input, std::span<const DomainTransformParams> schedule, cv::Mat& output,
+                         cv::Mat* scratch)
+{
+#if defined(__SSE2__)
+    if (!useWide() || input.type() != CV_8UC4 || input.empty() || input.dims != 2)
+        return false;
+    const int width = input.cols, height = input.rows;
+    const int rowGroups = (height + 3) / 4;
+    if (output.size() != input.size() || output.type() != CV_8UC4)
+        output = newLargePicture(input.size(), CV_8UC4);
+    // Measured once: the distances along rows (four rows interleaved) and along columns.
+    cv::Mat horizontal = newLargePicture(cv::Size(4 * (width + 1), rowGroups), CV_16UC1);
+    cv::Mat vertical = newLargePicture(cv::Size(width, height + 1), CV_16UC1);
+    cv::parallel_for_(cv::Range(0, rowGroups), [&](const cv::Range& range) {
+        std::vector<std::uint16_t> rows;
+        for (int g = range.start; g < range.end; ++g) {
+            horizontalDistancesOfGroup(input, horizontal, g, rows);
+            for (int y = 4 * g; y < std::min(4 * g + 4, height); ++y)
+                verticalDistances(input, vertical, y);
+            if (g == rowGroups - 1)
+                verticalDistances(input, vertical, height);
+        }
+    });
+    constexpr int rowsPerChunk = 4 * wideGroups;
+    const int chunks = (height + rowsPerChunk - 1) / rowsPerChunk;
+    // Bands of columns narrow enough that their forward results (in a per-thread buffer)
+    // are still in the processor's cache when the backward recursion reads them; only very
+    // tall pictures, whose narrowest band would not fit, use the scratch picture instead.
+    constexpr int bandBytes = 1 << 20, narrowestBand = 32;
+    const bool useScratch = std::int64_t(4) * narrowestBand * height > 2 * bandBytes;
+    const int bandWidth = useScratch ? width : std::max(narrowestBand, bandBytes / (4 * height) / 8 * 8);
+    const int bands = useScratch ? std::clamp(width / 64, 1, 2 * std::max(cv::getNumThreads(), 1))
+                                 : std::max(1, width / bandWidth);
+    auto bandStart = [&](int band) { return band == bands ? width : int(std::int64_t(width) * band / bands) & ~7; };
+    cv::Mat columns;
+    if (useScratch)
+        columns = scratch && scratch->size() == input.size() && scratch->type() == CV_8UC4
+                      ? *scratch
+                      : newLargePicture(input.size(), CV_8UC4);
+    const cv::Mat* source = &input;
+    for (const DomainTransformParams& params : schedule) {
+        const WideWeights weights = wideWeights(params);
+        cv::parallel_for_(cv::Range(0, chunks), [&](const cv::Range& range) {
+            for (int chunk = range.start; chunk < range.end; ++chunk)
+                filterRowsWide(*source, output, horizontal, chunk * rowsPerChunk, weights.four.data());
+        });
+        cv::parallel_for_(cv::Range(0, bands), [&](const cv::Range& range) {
+            for (int band = range.start; band < range.end; ++band) {
+                const int x0 = bandStart(band), x1 = bandStart(band + 1);
+                const cv::Mat distances = vertical.colRange(x0, x1);
+                cv::Mat picture = output.colRange(x0, x1);
+                cv::Mat forward = useScratch ? columns.colRange(x0, x1) : bandBuffer(height, x1 - x0)(cv::Rect(0, 0, x1 - x0, height));
+                filterColumnsWideBand<true>(picture, forward, distances, weights.two.data());
+                filterColumnsWideBand<false>(forward, picture, distances, weights.two.data());
+            }
+        });
+        source = &output;
+    }
+    return true;
+#else
+    (void)input, (void)schedule, (void)output, (void)scratch;
+    return false;
+#endif
 }
 
 void domainTransformHorizontalForward(const KernelBindings& bindings)

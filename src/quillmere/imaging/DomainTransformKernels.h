@@ -1,6 +1,9 @@
 #pragma once
 
 #include "imaging/KernelLibrary.h"
+#include "imaging/ParameterBlocks.h"
+
+#include <span>
 
 namespace quillmere {
 
@@ -29,6 +32,25 @@ void domainTransformHorizontal(const KernelBindings& bindings);
 // pooled one spares fresh memory (and its page faults) on every call.
 void domainTransformVertical(const KernelBindings& bindings, cv::Mat* scratch = nullptr);
 
+// All iterations of the filter on `input` (8-bit, four channels), its own guide, into
+// `output`, in 256-bit registers: the guide's distances between neighbours are measured
+// once for every pass, and each iteration runs its horizontal passes over rows sixteen at
+// a time, then its vertical passes over bands of columns, the forward results in `scratch`
+// (a picture of the input's size, else a new one). The same arithmetic as the fixed-point
+// passes, so the same bytes. Returns false, doing nothing, where the processor lacks AVX2
+// or a narrower path is chosen.
+bool domainTransformWide(const cv::Mat& input, std::span<const DomainTransformParams> schedule, cv::Mat& output,
+                         cv::Mat* scratch = nullptr);
+
+// The widest arithmetic the filter may use: tests choose the narrower ones to cover
+// processors that lack the wider instructions.
+enum class DomainTransformPath
+{
+    Wide,       // the whole filter in AVX2 (domainTransformWide)
+    FixedPoint, // pass by pass in 16-bit fixed point (SSSE3, AVX2 for the columns)
+    Float,      // pass by pass in float
+};
+void limitDomainTransform(DomainTransformPath widest);
 // Lets tests run the float passes on processors that would take the fixed-point ones.
 void allowFixedPointDomainTransform(bool allowed);
 

@@ -34,9 +34,11 @@ std::array<DomainTransformParams, 3> ImageProcessor::domainTransformSchedule(cv:
 
 // The edge-preserving flattening: three iterations of the four recursive passes, each
 // measuring edges on the unfiltered input. A radius below 1 leaves the picture as it is.
-// Each direction's forward and backward passes run fused (rows a few at a time, columns in
-// a few wide bands) and the iterations work in place: the result and a scratch picture
-// for the columns' forward results are the only full-size pictures written.
+// With AVX2 the whole filter runs at once (domainTransformWide): the guide's distances are
+// measured once, and the result and those distances are the only full-size buffers.
+// Elsewhere each direction's forward and backward passes run fused (rows a few at a time,
+// columns in a few wide bands) and the iterations work in place: the result and a scratch
+// picture for the columns' forward results are the only full-size pictures written.
 MaybePicture ImageProcessor::simplifyShapes(const Picture& picture, int radius, double edgeThreshold)
 {
     if (radius < 1)
@@ -44,10 +46,13 @@ MaybePicture ImageProcessor::simplifyShapes(const Picture& picture, int radius, 
     return guarded(picture, [&]() -> MaybePicture {
         Picture guide = picture;
         Picture output = newTexture(picture.size());
+        const auto schedule = domainTransformSchedule(picture.size(), radius, edgeThreshold);
+        if (domainTransformWide(guide, schedule, output))
+            return output;
         // Let go after the call, so the next filter reuses it: it adds nothing to the peak.
         Picture scratch = newTexture(picture.size());
         Picture* source = &guide;
-        for (const DomainTransformParams& params : domainTransformSchedule(picture.size(), radius, edgeThreshold)) {
+        for (const DomainTransformParams& params : schedule) {
             KernelBindings bindings;
             bindings.buffers[0] = std::as_bytes(std::span(&params, 1));
             bindings.textures = {source, &guide, &output};
