@@ -2,10 +2,20 @@
 // the store's digest matching against the naive matching that decodes every stored
 // picture on each save, in the same run and on the same files.
 //
-//   build/bench/quillmere_bench --benchmark_filter=Save
+// At 200 and 1000 documents the pictures are small (256 × 192): a thousand 2 MP pictures
+// would take minutes and a gigabyte of disk to set up. The same small collections measure
+// what the command-line tool's `list` does (load the collection, one line per document)
+// and the gallery's first load (its model made on the store, every tile's picture asked
+// for; decoding the thumbnails is the picture provider's, later and per visible tile),
+// each against the reference of reading and parsing the collection file alone.
+//
+//   build/bench/quillmere_bench --benchmark_filter='Save'
+//   build/bench/quillmere_bench --benchmark_filter='small:1'
 
+#include "GalleryModel.h"
 #include "models/ModelFileManager.h"
 #include "models/PictureFiles.h"
+#include "screens/EffectMenu.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -17,6 +27,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <sstream>
 
 using namespace quillmere;
 
@@ -40,11 +51,11 @@ public:
     }
 };
 
-// A photo-sized picture with grain, different for every seed.
-QImage photo(int seed)
+// A picture with grain, different for every seed: photo-sized, or small.
+QImage photo(int seed, bool small = false)
 {
-    static const QImage base = [] {
-        QImage picture(1632, 1224, QImage::Format_RGB32);
+    static const auto grained = [](QSize size) {
+        QImage picture(size, QImage::Format_RGB32);
         QRandomGenerator random(7);
         for (int y = 0; y < picture.height(); ++y) {
             auto* row = reinterpret_cast<QRgb*>(picture.scanLine(y));
@@ -54,26 +65,29 @@ QImage photo(int seed)
             }
         }
         return picture;
-    }();
-    QImage picture = base.copy();
+    };
+    static const QImage photoBase = grained(QSize(1632, 1224));
+    static const QImage smallBase = grained(QSize(256, 192));
+    QImage picture = (small ? smallBase : photoBase).copy();
     for (int i = 0; i < 64; ++i)
-        picture.setPixel((seed * 37 + i) % picture.width(), (seed * 53) % picture.height(), qRgb(seed & 255, i, 0));
+        picture.setPixel((seed * 37 + i) % picture.width(), (seed * 53) % picture.height(), qRgb(seed & 255, i, (seed >> 8) & 255));
     return picture;
 }
 
-// One collection per size, made once: N documents whose pictures are on disk.
+// One collection per size and picture kind, made once: N documents whose pictures are on
+// disk.
 struct Collection
 {
     QTemporaryDir dir;
     AppFolders folders;
     QList<DocumentPtr> documents;
 
-    explicit Collection(int size)
+    Collection(int size, bool small)
         : folders(AppFolders::under(dir.path()))
     {
         Json array = Json::array();
         for (int i = 0; i < size; ++i) {
-            documents.push_back(MainScreenViewModel::create(photo(i), folders));
+            documents.push_back(MainScreenViewModel::create(photo(i, small), folders));
             array.push_back(documents.back()->toJson());
         }
         QFile file(folders.collectionFile());
@@ -82,12 +96,15 @@ struct Collection
     }
 };
 
-Collection& collection(int size)
+// The collection for a benchmark's arguments: its size, and 1 for small pictures.
+Collection& collection(const benchmark::State& state)
 {
-    static std::map<int, std::unique_ptr<Collection>> made;
-    auto& slot = made[size];
+    static std::map<std::pair<int, bool>, std::unique_ptr<Collection>> made;
+    const int size = int(state.range(0));
+    const bool small = state.range(1) != 0;
+    auto& slot = made[{size, small}];
     if (!slot)
-        slot = std::make_unique<Collection>(size);
+        slot = std::make_unique<Collection>(size, small);
     return *slot;
 }
 
@@ -97,7 +114,7 @@ Collection& collection(int size)
 template <class Matcher>
 void saveLastDocument(benchmark::State& state, bool warm)
 {
-    Collection& c = collection(int(state.range(0)));
+    Collection& c = collection(state);
     const DocumentPtr& document = c.documents.back();
     std::optional<ModelFileManager> store;
     store.emplace(c.folders, std::make_unique<Matcher>());
@@ -129,11 +146,77 @@ void BM_SaveStore(benchmark::State& state)
     saveLastDocument<DigestPictureMatcher>(state, true);
 }
 
+// The reference for loading: the collection file read and parsed, no document made.
+void BM_ParseCollectionFile(benchmark::State& state)
+{
+    Collection& c = collection(state);
+    for (auto _ : state) {
+        QFile file(c.folders.collectionFile());
+        file.open(QIODevice::ReadOnly);
+        benchmark::DoNotOptimize(Json::parse(file.readAll().toStdString()));
+    }
+}
+
+// What `quillmere-cli list` does after starting: a store on the folder, the collection
+// loaded, and one line per document with its picture and the effects that are on.
+void BM_CliList(benchmark::State& state)
+{
+    Collection& c = collection(state);
+    for (auto _ : state) {
+        ModelFileManager store(c.folders);
+        const QList<DocumentPtr> documents = store.load().documents;
+        std::ostringstream out;
+        for (qsizetype i = 0; i < documents.size(); ++i) {
+            QStringList fields{QString::number(i), documents[i]->imageFileName()};
+            fields += enabledEffectIds(*documents[i]);
+            out << fields.join(QLatin1Char(' ')).toStdString() << '\n';
+        }
+        benchmark::DoNotOptimize(out.str());
+    }
+}
+
+// The gallery opening on the collection: its model made on a new store (which loads the
+// collection), then every row's picture address, as the tiles ask for them.
+void BM_GalleryFirstLoad(benchmark::State& state)
+{
+    Collection& c = collection(state);
+    for (auto _ : state) {
+        ModelFileManager store(c.folders);
+        app::GalleryModel gallery(store);
+        for (int row = 0; row < gallery.rowCount(); ++row)
+            benchmark::DoNotOptimize(gallery.data(gallery.index(row), app::GalleryModel::PictureUrlRole));
+        if (gallery.rowCount() != int(state.range(0)))
+            state.SkipWithError("the gallery did not load the whole collection");
+    }
+}
+
 } // namespace
 
-BENCHMARK(BM_SaveNaiveMatching)->Arg(10)->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_SaveStoreFirstSave)->Arg(10)->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_SaveStore)->Arg(10)->Arg(50)->Arg(200)->Unit(benchmark::kMillisecond);
+// Photo-sized pictures at 10, 50 and 200 documents; small ones at 200 and 1000.
+void photoAndSmallCollections(benchmark::internal::Benchmark* b)
+{
+    b->ArgNames({"documents", "small"});
+    for (const int size : {10, 50, 200})
+        b->Args({size, 0});
+    for (const int size : {200, 1000})
+        b->Args({size, 1});
+}
+
+void smallCollections(benchmark::internal::Benchmark* b)
+{
+    b->ArgNames({"documents", "small"});
+    for (const int size : {200, 1000})
+        b->Args({size, 1});
+}
+
+BENCHMARK(BM_SaveNaiveMatching)->Apply(photoAndSmallCollections)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_SaveStoreFirstSave)->Apply(photoAndSmallCollections)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_SaveStore)->Apply(photoAndSmallCollections)->Unit(benchmark::kMillisecond);
+// Wall time: the store loads on its own queue's thread, which the CPU time of this one
+// does not see.
+BENCHMARK(BM_ParseCollectionFile)->Apply(smallCollections)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_CliList)->Apply(smallCollections)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_GalleryFirstLoad)->Apply(smallCollections)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 int main(int argc, char** argv)
 {
