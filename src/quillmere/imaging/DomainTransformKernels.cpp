@@ -1064,7 +1064,7 @@ inline void columnsEight(const uchar* source, const std::uint16_t* distances, uc
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(destination), narrow(state[0], state[1]));
 }
 
-constexpr int prefetchRows = 2;
+constexpr int prefetchRows = 6;
 
 // The columns [x0, x1) in one direction, from `source` to `destination` (which may be the
 // same picture). A last group of fewer than eight columns goes through a padded copy.
