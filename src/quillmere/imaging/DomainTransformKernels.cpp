@@ -906,6 +906,9 @@ struct RowGroup
     uchar* destination[4];
     const std::uint16_t* distances; // four per pixel, width + 1 pixels
     uchar* buffer;
+    // The forward pass's weights, a register per pixel and width + 1 of them: the backward
+    // pass takes pixel x + 1's weight for pixel x instead of gathering it again.
+    __m256i* weights;
 };
 
 // The weights of pixel x of the four rows from their distances at x.
@@ -953,7 +956,12 @@ inline void groupSingle(const RowGroup& g, int x, const std::int64_t* table, __m
             _mm256_castsi128_si256(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(pair))),
             _mm_loadl_epi64(reinterpret_cast<const __m128i*>(pair + 16)), 1);
     }
-    state = recurse(widenLow(bytes), state, groupWeights(g.distances, Forward ? x : x + 1, table));
+    __m256i weight;
+    if constexpr (Forward)
+        _mm256_store_si256(g.weights + x, weight = groupWeights(g.distances, x, table));
+    else
+        weight = _mm256_load_si256(g.weights + x + 1);
+    state = recurse(widenLow(bytes), state, weight);
     const __m256i out = narrow(state, state);
     const __m128i ab = _mm256_castsi256_si128(out), cd = _mm256_extracti128_si256(out, 1);
     if constexpr (Forward) {
@@ -983,8 +991,13 @@ void filterRowGroupsWide(const RowGroup* groups, int width, const std::int64_t* 
             loadGroupPairs(groups[g], x0 + 4, pairs[2], pairs[3]);
             __m256i j = state[g];
             for (int p = 0; p < 4; ++p) {
-                const __m256i even = recurse(widenLow(pairs[p]), j, groupWeights(groups[g].distances, x0 + 2 * p, table));
-                j = recurse(widenHigh(pairs[p]), even, groupWeights(groups[g].distances, x0 + 2 * p + 1, table));
+                const int x = x0 + 2 * p;
+                const __m256i wEven = groupWeights(groups[g].distances, x, table);
+                const __m256i wOdd = groupWeights(groups[g].distances, x + 1, table);
+                _mm256_store_si256(groups[g].weights + x, wEven);
+                _mm256_store_si256(groups[g].weights + x + 1, wOdd);
+                const __m256i even = recurse(widenLow(pairs[p]), j, wEven);
+                j = recurse(widenHigh(pairs[p]), even, wOdd);
                 _mm256_store_si256(reinterpret_cast<__m256i*>(groups[g].buffer + 16 * (x0 + 2 * p)), narrow(even, j));
             }
             state[g] = j;
@@ -993,6 +1006,8 @@ void filterRowGroupsWide(const RowGroup* groups, int width, const std::int64_t* 
     for (int x = whole; x < width; ++x)
         for (int g = 0; g < Groups; ++g)
             groupSingle<true>(groups[g], x, table, state[g]);
+    for (int g = 0; g < Groups; ++g)
+        groups[g].weights[width] = _mm256_setzero_si256(); // no neighbour right of the last pixel
     for (int x = width - 1; x >= whole; --x)
         for (int g = 0; g < Groups; ++g)
             groupSingle<false>(groups[g], x, table, state[g]);
@@ -1002,8 +1017,8 @@ void filterRowGroupsWide(const RowGroup* groups, int width, const std::int64_t* 
             __m256i j = state[g];
             for (int p = 3; p >= 0; --p) {
                 const __m256i bytes = _mm256_load_si256(reinterpret_cast<const __m256i*>(groups[g].buffer + 16 * (x0 + 2 * p)));
-                const __m256i odd = recurse(widenHigh(bytes), j, groupWeights(groups[g].distances, x0 + 2 * p + 2, table));
-                j = recurse(widenLow(bytes), odd, groupWeights(groups[g].distances, x0 + 2 * p + 1, table));
+                const __m256i odd = recurse(widenHigh(bytes), j, _mm256_load_si256(groups[g].weights + x0 + 2 * p + 2));
+                j = recurse(widenLow(bytes), odd, _mm256_load_si256(groups[g].weights + x0 + 2 * p + 1));
                 pairs[p] = narrow(j, odd);
             }
             state[g] = j;
@@ -1027,10 +1042,11 @@ void filterRowsWide(const cv::Mat& source, cv::Mat& destination, const cv::Mat& 
 {
     const int width = source.cols;
     const int height = source.rows;
-    const std::size_t bufferBytes = 32 * (std::size_t(width) / 2 + 1);
+    // Per group: the forward results, 16 bytes a pixel, then the weights, 32 bytes a pixel.
+    const std::size_t pairBlocks = std::size_t(width) / 2 + 1, weightBlocks = std::size_t(width) + 1;
     thread_local std::vector<Block> buffers;
-    if (buffers.size() < wideGroups * bufferBytes / 32)
-        buffers.resize(wideGroups * bufferBytes / 32);
+    if (buffers.size() < wideGroups * (pairBlocks + weightBlocks))
+        buffers.resize(wideGroups * (pairBlocks + weightBlocks));
     RowGroup groups[wideGroups];
     int count = 0;
     for (int g = 0; g < wideGroups && firstRow + 4 * g < height; ++g, ++count) {
@@ -1041,7 +1057,9 @@ void filterRowsWide(const cv::Mat& source, cv::Mat& destination, const cv::Mat& 
             groups[g].destination[r] = destination.ptr<uchar>(y);
         }
         groups[g].distances = distances.ptr<std::uint16_t>(firstRow / 4 + g);
-        groups[g].buffer = reinterpret_cast<uchar*>(buffers.data()) + g * bufferBytes;
+        Block* blocks = buffers.data() + g * (pairBlocks + weightBlocks);
+        groups[g].buffer = reinterpret_cast<uchar*>(blocks);
+        groups[g].weights = reinterpret_cast<__m256i*>(blocks + pairBlocks);
     }
     switch (count) {
     case 4: filterRowGroupsWide<4>(groups, width, table); break;
