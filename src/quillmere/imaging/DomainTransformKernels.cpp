@@ -1069,57 +1069,91 @@ void filterRowsWide(const cv::Mat& source, cv::Mat& destination, const cv::Mat& 
     }
 }
 
+// The weights of eight columns from their distances, each twice in a 32-bit lane.
+inline __m256i gatherEight(const std::uint16_t* distances, const std::int32_t* table)
+{
+    const __m256i indices = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(distances)));
+    return _mm256_i32gather_epi32(reinterpret_cast<const int*>(table), indices, 4);
+}
+
 // One row of eight columns in the vertical passes: `state` holds their running values
 // (pixels 0, 1, 4, 5 and 2, 3, 6, 7, the order in which bytes widen).
-inline void columnsEight(const uchar* source, const std::uint16_t* distances, uchar* destination,
-                         const std::int32_t* table, __m256i* state)
+inline void columnsEight(const uchar* source, __m256i weights, uchar* destination, __m256i* state)
 {
     const __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(source));
-    const __m256i indices = _mm256_cvtepu16_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(distances)));
-    const __m256i weights = _mm256_i32gather_epi32(reinterpret_cast<const int*>(table), indices, 4);
-    state[0] = recurse(widenLow(bytes), _mm256_loadu_si256(state), _mm256_unpacklo_epi32(weights, weights));
-    state[1] = recurse(widenHigh(bytes), _mm256_loadu_si256(state + 1), _mm256_unpackhi_epi32(weights, weights));
+    state[0] = recurse(widenLow(bytes), _mm256_load_si256(state), _mm256_unpacklo_epi32(weights, weights));
+    state[1] = recurse(widenHigh(bytes), _mm256_load_si256(state + 1), _mm256_unpackhi_epi32(weights, weights));
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(destination), narrow(state[0], state[1]));
 }
 
 constexpr int prefetchRows = 6;
 
-// The columns [x0, x1) in one direction, from `source` to `destination` (which may be the
-// same picture). A last group of fewer than eight columns goes through a padded copy.
+// A per-thread buffer for the weights of a band of `width` columns and `height` + 1 rows.
+__m256i* columnWeights(int height, int width)
+{
+    thread_local std::vector<Block> buffer;
+    const std::size_t blocks = (std::size_t(height) + 1) * std::size_t((width + 7) / 8);
+    if (buffer.size() < blocks)
+        buffer.resize(blocks);
+    return reinterpret_cast<__m256i*>(buffer.data());
+}
+
+// The columns of a band in one direction, from `source` to `destination` (which may be the
+// same picture). A last group of fewer than eight columns goes through a padded copy. The
+// forward pass keeps its weights in `weights` (a register per eight columns, height + 1
+// rows); the backward pass takes row y + 1's there for row y instead of gathering again.
 template <bool Forward>
 void filterColumnsWideBand(const cv::Mat& source, cv::Mat& destination, const cv::Mat& distances,
-                           const std::int32_t* table)
+                           const std::int32_t* table, __m256i* weights)
 {
-    const int x0 = 0, x1 = source.cols;
+    const int width = source.cols;
     const int height = source.rows;
-    const int whole = (x1 - x0) / 8;
-    const int rest = (x1 - x0) % 8;
-    std::vector<Block> blocks(std::size_t(2 * (whole + 1)), Block{});
+    const int whole = width / 8;
+    const int rest = width % 8;
+    const int groups = whole + (rest ? 1 : 0);
+    std::vector<Block> blocks(std::size_t(2 * groups), Block{});
     auto* state = reinterpret_cast<__m256i*>(blocks.data());
+    if constexpr (!Forward) {
+        for (int i = 0; i < groups; ++i)
+            weights[std::size_t(height) * groups + i] = _mm256_setzero_si256(); // nothing below the last row
+    }
     for (int n = 0; n < height; ++n) {
         const int y = Forward ? n : height - 1 - n;
-        const uchar* s = source.ptr<uchar>(y) + 4 * x0;
-        uchar* d = destination.ptr<uchar>(y) + 4 * x0;
-        const std::uint16_t* w = distances.ptr<std::uint16_t>(Forward ? y : y + 1) + x0;
+        const uchar* s = source.ptr<uchar>(y);
+        uchar* d = destination.ptr<uchar>(y);
+        const std::uint16_t* w = distances.ptr<std::uint16_t>(y);
+        __m256i* rowWeights = weights + std::size_t(Forward ? y : y + 1) * groups;
         // Each row piece starts a new page, where the processor's own prefetching would
         // start over: ask for the piece a few rows on while this one is filtered.
         const int ahead = std::clamp(Forward ? y + prefetchRows : y - prefetchRows, 0, height - 1);
-        const uchar* sAhead = source.ptr<uchar>(ahead) + 4 * x0;
-        const auto* wAhead = reinterpret_cast<const uchar*>(distances.ptr<std::uint16_t>(Forward ? ahead : ahead + 1) + x0);
+        const uchar* sAhead = source.ptr<uchar>(ahead);
+        const auto* wAhead = reinterpret_cast<const uchar*>(distances.ptr<std::uint16_t>(ahead));
         for (int i = 0; i < whole; ++i) {
             if (i % 2 == 0)
                 _mm_prefetch(reinterpret_cast<const char*>(sAhead + 32 * i), _MM_HINT_T0);
-            if (i % 4 == 0)
-                _mm_prefetch(reinterpret_cast<const char*>(wAhead + 16 * i), _MM_HINT_T0);
-            columnsEight(s + 32 * i, w + 8 * i, d + 32 * i, table, &state[2 * i]);
+            __m256i weight;
+            if constexpr (Forward) {
+                if (i % 4 == 0)
+                    _mm_prefetch(reinterpret_cast<const char*>(wAhead + 16 * i), _MM_HINT_T0);
+                _mm256_store_si256(rowWeights + i, weight = gatherEight(w + 8 * i, table));
+            } else {
+                weight = _mm256_load_si256(rowWeights + i);
+            }
+            columnsEight(s + 32 * i, weight, d + 32 * i, &state[2 * i]);
         }
         if (rest) {
             alignas(32) uchar pixels[32] = {}, out[32];
-            alignas(16) std::uint16_t indices[8];
-            std::fill(indices, indices + 8, std::uint16_t(noNeighbour));
+            __m256i weight;
+            if constexpr (Forward) {
+                alignas(16) std::uint16_t indices[8];
+                std::fill(indices, indices + 8, std::uint16_t(noNeighbour));
+                std::memcpy(indices, w + 8 * whole, 2 * rest);
+                _mm256_store_si256(rowWeights + whole, weight = gatherEight(indices, table));
+            } else {
+                weight = _mm256_load_si256(rowWeights + whole);
+            }
             std::memcpy(pixels, s + 32 * whole, 4 * rest);
-            std::memcpy(indices, w + 8 * whole, 2 * rest);
-            columnsEight(pixels, indices, out, table, &state[2 * whole]);
+            columnsEight(pixels, weight, out, &state[2 * whole]);
             std::memcpy(d + 32 * whole, out, 4 * rest);
         }
     }
@@ -1230,8 +1264,7 @@ void limitDomainTransform(DomainTransformPath widest)
     widestPath = widest;
 }
 
-bool domainTransformWide(const cv::Mat& input, std::span<const DomainTransformParams> schedule, cv::Mat& output,
-                         cv::Mat* scratch)
+bool domainTransformWide(const cv::Mat& input, std::span<const DomainTransformParams> schedule, cv::Mat& output)
 {
 #if defined(__SSE2__)
     if (!useWide() || input.type() != CV_8UC4 || input.empty() || input.dims != 2)
@@ -1255,20 +1288,12 @@ bool domainTransformWide(const cv::Mat& input, std::span<const DomainTransformPa
     });
     constexpr int rowsPerChunk = 4 * wideGroups;
     const int chunks = (height + rowsPerChunk - 1) / rowsPerChunk;
-    // Bands of columns narrow enough that their forward results (in a per-thread buffer)
-    // are still in the processor's cache when the backward recursion reads them; only very
-    // tall pictures, whose narrowest band would not fit, use the scratch picture instead.
+    // Bands of columns narrow enough that their forward results and weights (in per-thread
+    // buffers) are still in the processor's cache when the backward recursion reads them.
     constexpr int bandBytes = 1 << 20, narrowestBand = 32;
-    const bool useScratch = std::int64_t(4) * narrowestBand * height > 2 * bandBytes;
-    const int bandWidth = useScratch ? width : std::max(narrowestBand, bandBytes / (4 * height) / 8 * 8);
-    const int bands = useScratch ? std::clamp(width / 64, 1, 2 * std::max(cv::getNumThreads(), 1))
-                                 : std::max(1, width / bandWidth);
+    const int bandWidth = std::max(narrowestBand, bandBytes / (8 * height) / 8 * 8);
+    const int bands = std::max(1, width / bandWidth);
     auto bandStart = [&](int band) { return band == bands ? width : int(std::int64_t(width) * band / bands) & ~7; };
-    cv::Mat columns;
-    if (useScratch)
-        columns = scratch && scratch->size() == input.size() && scratch->type() == CV_8UC4
-                      ? *scratch
-                      : newLargePicture(input.size(), CV_8UC4);
     const cv::Mat* source = &input;
     for (const DomainTransformParams& params : schedule) {
         const WideWeights weights = wideWeights(params);
@@ -1281,16 +1306,17 @@ bool domainTransformWide(const cv::Mat& input, std::span<const DomainTransformPa
                 const int x0 = bandStart(band), x1 = bandStart(band + 1);
                 const cv::Mat distances = vertical.colRange(x0, x1);
                 cv::Mat picture = output.colRange(x0, x1);
-                cv::Mat forward = useScratch ? columns.colRange(x0, x1) : bandBuffer(height, x1 - x0)(cv::Rect(0, 0, x1 - x0, height));
-                filterColumnsWideBand<true>(picture, forward, distances, weights.two.data());
-                filterColumnsWideBand<false>(forward, picture, distances, weights.two.data());
+                cv::Mat forward = bandBuffer(height, x1 - x0)(cv::Rect(0, 0, x1 - x0, height));
+                __m256i* bandWeights = columnWeights(height, x1 - x0);
+                filterColumnsWideBand<true>(picture, forward, distances, weights.two.data(), bandWeights);
+                filterColumnsWideBand<false>(forward, picture, distances, weights.two.data(), bandWeights);
             }
         });
         source = &output;
     }
     return true;
 #else
-    (void)input, (void)schedule, (void)output, (void)scratch;
+    (void)input, (void)schedule, (void)output;
     return false;
 #endif
 }
