@@ -1037,6 +1037,21 @@ struct alignas(32) Block
     std::int16_t lanes[16];
 };
 
+// Per-thread working memory of at least `count` blocks, for the rows' and the columns'
+// buffers in turn. It comes on huge pages: a fresh process would otherwise fault in its
+// megabytes 4 KiB at a time, at a cost of several milliseconds per thread.
+Block* wideWorkspace(std::size_t count)
+{
+    thread_local cv::Mat workspace;
+    const std::size_t bytes = count * sizeof(Block);
+    if (workspace.total() < bytes) {
+        constexpr std::size_t hugePage = std::size_t(2) << 20, rowBytes = 4096;
+        const std::size_t rounded = (bytes + hugePage - 1) / hugePage * hugePage;
+        workspace = newLargePicture(cv::Size(int(rowBytes), int(rounded / rowBytes)), CV_8UC1);
+    }
+    return reinterpret_cast<Block*>(workspace.data);
+}
+
 void filterRowsWide(const cv::Mat& source, cv::Mat& destination, const cv::Mat& distances, int firstRow,
                     const std::int64_t* table)
 {
@@ -1044,9 +1059,7 @@ void filterRowsWide(const cv::Mat& source, cv::Mat& destination, const cv::Mat& 
     const int height = source.rows;
     // Per group: the forward results, 16 bytes a pixel, then the weights, 32 bytes a pixel.
     const std::size_t pairBlocks = std::size_t(width) / 2 + 1, weightBlocks = std::size_t(width) + 1;
-    thread_local std::vector<Block> buffers;
-    if (buffers.size() < wideGroups * (pairBlocks + weightBlocks))
-        buffers.resize(wideGroups * (pairBlocks + weightBlocks));
+    Block* buffers = wideWorkspace(wideGroups * (pairBlocks + weightBlocks));
     RowGroup groups[wideGroups];
     int count = 0;
     for (int g = 0; g < wideGroups && firstRow + 4 * g < height; ++g, ++count) {
@@ -1057,7 +1070,7 @@ void filterRowsWide(const cv::Mat& source, cv::Mat& destination, const cv::Mat& 
             groups[g].destination[r] = destination.ptr<uchar>(y);
         }
         groups[g].distances = distances.ptr<std::uint16_t>(firstRow / 4 + g);
-        Block* blocks = buffers.data() + g * (pairBlocks + weightBlocks);
+        Block* blocks = buffers + g * (pairBlocks + weightBlocks);
         groups[g].buffer = reinterpret_cast<uchar*>(blocks);
         groups[g].weights = reinterpret_cast<__m256i*>(blocks + pairBlocks);
     }
@@ -1088,15 +1101,6 @@ inline void columnsEight(const uchar* source, __m256i weights, uchar* destinatio
 
 constexpr int prefetchRows = 6;
 
-// A per-thread buffer for the weights of a band of `width` columns and `height` + 1 rows.
-__m256i* columnWeights(int height, int width)
-{
-    thread_local std::vector<Block> buffer;
-    const std::size_t blocks = (std::size_t(height) + 1) * std::size_t((width + 7) / 8);
-    if (buffer.size() < blocks)
-        buffer.resize(blocks);
-    return reinterpret_cast<__m256i*>(buffer.data());
-}
 
 // The columns of a band in one direction, from `source` to `destination` (which may be the
 // same picture). A last group of fewer than eight columns goes through a padded copy. The
@@ -1306,8 +1310,11 @@ bool domainTransformWide(const cv::Mat& input, std::span<const DomainTransformPa
                 const int x0 = bandStart(band), x1 = bandStart(band + 1);
                 const cv::Mat distances = vertical.colRange(x0, x1);
                 cv::Mat picture = output.colRange(x0, x1);
-                cv::Mat forward = bandBuffer(height, x1 - x0)(cv::Rect(0, 0, x1 - x0, height));
-                __m256i* bandWeights = columnWeights(height, x1 - x0);
+                // The band's forward results, then its weights (a register per eight columns).
+                const std::size_t resultBlocks = (std::size_t(4) * (x1 - x0) * height + 31) / 32;
+                Block* blocks = wideWorkspace(resultBlocks + std::size_t(height + 1) * ((x1 - x0 + 7) / 8));
+                cv::Mat forward(height, x1 - x0, CV_8UC4, blocks);
+                auto* bandWeights = reinterpret_cast<__m256i*>(blocks + resultBlocks);
                 filterColumnsWideBand<true>(picture, forward, distances, weights.two.data(), bandWeights);
                 filterColumnsWideBand<false>(forward, picture, distances, weights.two.data(), bandWeights);
             }
