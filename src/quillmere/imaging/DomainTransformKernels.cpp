@@ -812,16 +812,32 @@ inline __m128i distancesEight(const uchar* a, const uchar* b)
     return _mm256_castsi256_si128(_mm256_permute4x64_epi64(packed, _MM_SHUFFLE(3, 1, 2, 0)));
 }
 
-// Row y of the vertical distances: pixel x of row y against pixel x of row y − 1, with no
-// neighbour above the first row and below the last (row `height`).
-void verticalDistances(const cv::Mat& guide, cv::Mat& distances, int y)
+// The guide's distances, measured once for all passes, kept in a picture-sized block.
+struct GuideDistances
+{
+    int width = 0, height = 0;
+    // Along rows, four rows interleaved (see horizontalDistancesOfGroup): 4 × width numbers
+    // for each whole group of four rows, the last part group apart.
+    std::uint16_t* groups = nullptr;
+    int wholeGroups = 0;
+    std::vector<std::uint16_t> lastGroup;
+    // Along columns: pixel x of row y (1…height − 1) against pixel x of row y − 1; the first
+    // row has no neighbour above.
+    std::uint16_t* columns = nullptr;
+    std::vector<std::uint16_t> none;
+
+    std::uint16_t* group(int g) const
+    {
+        return g < wholeGroups ? groups + std::size_t(g) * 4 * width : const_cast<std::uint16_t*>(lastGroup.data());
+    }
+    const std::uint16_t* column(int y) const { return y == 0 ? none.data() : columns + std::size_t(y - 1) * width; }
+};
+
+// Row y ≥ 1 of the vertical distances.
+void verticalDistances(const cv::Mat& guide, const GuideDistances& distances, int y)
 {
     const int width = guide.cols;
-    auto* out = distances.ptr<std::uint16_t>(y);
-    if (y == 0 || y == guide.rows) {
-        std::fill(out, out + width, std::uint16_t(noNeighbour));
-        return;
-    }
+    auto* out = const_cast<std::uint16_t*>(distances.column(y));
     const uchar* a = guide.ptr<uchar>(y);
     const uchar* b = guide.ptr<uchar>(y - 1);
     int x = 0;
@@ -844,9 +860,10 @@ void horizontalDistances(const uchar* row, int width, std::uint16_t* out)
 }
 
 // Rows go through the horizontal passes four at a time, one pixel of each in a register, so
-// their distances are kept interleaved: row g of `distances` holds, for x = 0…width, the
-// distances of rows 4g…4g+3 at x (the rows past the picture's end repeat its last row).
-void horizontalDistancesOfGroup(const cv::Mat& guide, cv::Mat& distances, int g, std::vector<std::uint16_t>& rows)
+// their distances are kept interleaved: group g holds, for x = 0…width − 1, the distances
+// of rows 4g…4g+3 at x (the rows past the picture's end repeat its last row).
+void horizontalDistancesOfGroup(const cv::Mat& guide, const GuideDistances& distances, int g,
+                                std::vector<std::uint16_t>& rows)
 {
     const int width = guide.cols;
     const std::size_t stride = std::size_t(width) + 16;
@@ -854,9 +871,9 @@ void horizontalDistancesOfGroup(const cv::Mat& guide, cv::Mat& distances, int g,
     for (int r = 0; r < 4; ++r)
         horizontalDistances(guide.ptr<uchar>(std::min(4 * g + r, guide.rows - 1)), width, rows.data() + r * stride);
     const std::uint16_t* t[4] = {rows.data(), rows.data() + stride, rows.data() + 2 * stride, rows.data() + 3 * stride};
-    auto* out = distances.ptr<std::uint16_t>(g);
+    std::uint16_t* out = distances.group(g);
     int x = 0;
-    for (; x + 8 <= width + 1; x += 8) {
+    for (; x + 8 <= width; x += 8) {
         const __m128i ra = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t[0] + x));
         const __m128i rb = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t[1] + x));
         const __m128i rc = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t[2] + x));
@@ -869,7 +886,7 @@ void horizontalDistancesOfGroup(const cv::Mat& guide, cv::Mat& distances, int g,
         _mm_storeu_si128(o + 2, _mm_unpacklo_epi32(abHigh, cdHigh));
         _mm_storeu_si128(o + 3, _mm_unpackhi_epi32(abHigh, cdHigh));
     }
-    for (; x <= width; ++x)
+    for (; x < width; ++x)
         for (int r = 0; r < 4; ++r)
             out[4 * x + r] = t[r][x];
 }
@@ -904,7 +921,7 @@ struct RowGroup
 {
     const uchar* source[4];
     uchar* destination[4];
-    const std::uint16_t* distances; // four per pixel, width + 1 pixels
+    const std::uint16_t* distances; // four per pixel
     uchar* buffer;
     // The forward pass's weights, a register per pixel and width + 1 of them: the backward
     // pass takes pixel x + 1's weight for pixel x instead of gathering it again.
@@ -1052,7 +1069,7 @@ Block* wideWorkspace(std::size_t count)
     return reinterpret_cast<Block*>(workspace.data);
 }
 
-void filterRowsWide(const cv::Mat& source, cv::Mat& destination, const cv::Mat& distances, int firstRow,
+void filterRowsWide(const cv::Mat& source, cv::Mat& destination, const GuideDistances& distances, int firstRow,
                     const std::int64_t* table)
 {
     const int width = source.cols;
@@ -1069,7 +1086,7 @@ void filterRowsWide(const cv::Mat& source, cv::Mat& destination, const cv::Mat& 
             groups[g].source[r] = source.ptr<uchar>(y);
             groups[g].destination[r] = destination.ptr<uchar>(y);
         }
-        groups[g].distances = distances.ptr<std::uint16_t>(firstRow / 4 + g);
+        groups[g].distances = distances.group(firstRow / 4 + g);
         Block* blocks = buffers + g * (pairBlocks + weightBlocks);
         groups[g].buffer = reinterpret_cast<uchar*>(blocks);
         groups[g].weights = reinterpret_cast<__m256i*>(blocks + pairBlocks);
@@ -1107,7 +1124,7 @@ constexpr int prefetchRows = 6;
 // forward pass keeps its weights in `weights` (a register per eight columns, height + 1
 // rows); the backward pass takes row y + 1's there for row y instead of gathering again.
 template <bool Forward>
-void filterColumnsWideBand(const cv::Mat& source, cv::Mat& destination, const cv::Mat& distances,
+void filterColumnsWideBand(const cv::Mat& source, cv::Mat& destination, const GuideDistances& distances, int x0,
                            const std::int32_t* table, __m256i* weights)
 {
     const int width = source.cols;
@@ -1125,13 +1142,13 @@ void filterColumnsWideBand(const cv::Mat& source, cv::Mat& destination, const cv
         const int y = Forward ? n : height - 1 - n;
         const uchar* s = source.ptr<uchar>(y);
         uchar* d = destination.ptr<uchar>(y);
-        const std::uint16_t* w = distances.ptr<std::uint16_t>(y);
+        const std::uint16_t* w = distances.column(y) + x0;
         __m256i* rowWeights = weights + std::size_t(Forward ? y : y + 1) * groups;
         // Each row piece starts a new page, where the processor's own prefetching would
         // start over: ask for the piece a few rows on while this one is filtered.
         const int ahead = std::clamp(Forward ? y + prefetchRows : y - prefetchRows, 0, height - 1);
         const uchar* sAhead = source.ptr<uchar>(ahead);
-        const auto* wAhead = reinterpret_cast<const uchar*>(distances.ptr<std::uint16_t>(ahead));
+        const auto* wAhead = reinterpret_cast<const uchar*>(distances.column(ahead) + x0);
         for (int i = 0; i < whole; ++i) {
             if (i % 2 == 0)
                 _mm_prefetch(reinterpret_cast<const char*>(sAhead + 32 * i), _MM_HINT_T0);
@@ -1268,7 +1285,8 @@ void limitDomainTransform(DomainTransformPath widest)
     widestPath = widest;
 }
 
-bool domainTransformWide(const cv::Mat& input, std::span<const DomainTransformParams> schedule, cv::Mat& output)
+bool domainTransformWide(const cv::Mat& input, std::span<const DomainTransformParams> schedule, cv::Mat& output,
+                         cv::Mat* workspace)
 {
 #if defined(__SSE2__)
     if (!useWide() || input.type() != CV_8UC4 || input.empty() || input.dims != 2)
@@ -1277,17 +1295,26 @@ bool domainTransformWide(const cv::Mat& input, std::span<const DomainTransformPa
     const int rowGroups = (height + 3) / 4;
     if (output.size() != input.size() || output.type() != CV_8UC4)
         output = newLargePicture(input.size(), CV_8UC4);
-    // Measured once: the distances along rows (four rows interleaved) and along columns.
-    cv::Mat horizontal = newLargePicture(cv::Size(4 * (width + 1), rowGroups), CV_16UC1);
-    cv::Mat vertical = newLargePicture(cv::Size(width, height + 1), CV_16UC1);
+    // Measured once: the distances along rows (four rows interleaved) and along columns,
+    // 4 × width × (height − 1) bytes at most, in the workspace picture.
+    cv::Mat block = workspace && workspace->size() == input.size() && workspace->type() == CV_8UC4 &&
+                            workspace->isContinuous() && workspace->data != input.data && workspace->data != output.data
+                        ? *workspace
+                        : newLargePicture(input.size(), CV_8UC4);
+    GuideDistances distances;
+    distances.width = width;
+    distances.height = height;
+    distances.wholeGroups = height / 4;
+    distances.groups = reinterpret_cast<std::uint16_t*>(block.data);
+    distances.columns = distances.groups + std::size_t(distances.wholeGroups) * 4 * width;
+    distances.lastGroup.resize(std::size_t(4) * width);
+    distances.none.assign(std::size_t(width), std::uint16_t(noNeighbour));
     cv::parallel_for_(cv::Range(0, rowGroups), [&](const cv::Range& range) {
         std::vector<std::uint16_t> rows;
         for (int g = range.start; g < range.end; ++g) {
-            horizontalDistancesOfGroup(input, horizontal, g, rows);
-            for (int y = 4 * g; y < std::min(4 * g + 4, height); ++y)
-                verticalDistances(input, vertical, y);
-            if (g == rowGroups - 1)
-                verticalDistances(input, vertical, height);
+            horizontalDistancesOfGroup(input, distances, g, rows);
+            for (int y = std::max(4 * g, 1); y < std::min(4 * g + 4, height); ++y)
+                verticalDistances(input, distances, y);
         }
     });
     constexpr int rowsPerChunk = 4 * wideGroups;
@@ -1303,27 +1330,26 @@ bool domainTransformWide(const cv::Mat& input, std::span<const DomainTransformPa
         const WideWeights weights = wideWeights(params);
         cv::parallel_for_(cv::Range(0, chunks), [&](const cv::Range& range) {
             for (int chunk = range.start; chunk < range.end; ++chunk)
-                filterRowsWide(*source, output, horizontal, chunk * rowsPerChunk, weights.four.data());
+                filterRowsWide(*source, output, distances, chunk * rowsPerChunk, weights.four.data());
         });
         cv::parallel_for_(cv::Range(0, bands), [&](const cv::Range& range) {
             for (int band = range.start; band < range.end; ++band) {
                 const int x0 = bandStart(band), x1 = bandStart(band + 1);
-                const cv::Mat distances = vertical.colRange(x0, x1);
                 cv::Mat picture = output.colRange(x0, x1);
                 // The band's forward results, then its weights (a register per eight columns).
                 const std::size_t resultBlocks = (std::size_t(4) * (x1 - x0) * height + 31) / 32;
                 Block* blocks = wideWorkspace(resultBlocks + std::size_t(height + 1) * ((x1 - x0 + 7) / 8));
                 cv::Mat forward(height, x1 - x0, CV_8UC4, blocks);
                 auto* bandWeights = reinterpret_cast<__m256i*>(blocks + resultBlocks);
-                filterColumnsWideBand<true>(picture, forward, distances, weights.two.data(), bandWeights);
-                filterColumnsWideBand<false>(forward, picture, distances, weights.two.data(), bandWeights);
+                filterColumnsWideBand<true>(picture, forward, distances, x0, weights.two.data(), bandWeights);
+                filterColumnsWideBand<false>(forward, picture, distances, x0, weights.two.data(), bandWeights);
             }
         });
         source = &output;
     }
     return true;
 #else
-    (void)input, (void)schedule, (void)output;
+    (void)input, (void)schedule, (void)output, (void)workspace;
     return false;
 #endif
 }

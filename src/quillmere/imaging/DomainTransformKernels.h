@@ -37,9 +37,11 @@ void domainTransformVertical(const KernelBindings& bindings, cv::Mat* scratch = 
 // once for every pass, and each iteration runs its horizontal passes over rows sixteen at
 // a time, then its vertical passes over bands of columns narrow enough to stay in the
 // cache between the forward and the backward recursion. The same arithmetic as the
-// fixed-point passes, so the same bytes. Returns false, doing nothing, where the processor
-// lacks AVX2 or a narrower path is chosen.
-bool domainTransformWide(const cv::Mat& input, std::span<const DomainTransformParams> schedule, cv::Mat& output);
+// fixed-point passes, so the same bytes. The distances go to `workspace`, a picture of the
+// input's size (else a new one). Returns false, doing nothing, where the processor lacks
+// AVX2 or a narrower path is chosen.
+bool domainTransformWide(const cv::Mat& input, std::span<const DomainTransformParams> schedule, cv::Mat& output,
+                         cv::Mat* workspace = nullptr);
 
 // The widest arithmetic the filter may use: tests choose the narrower ones to cover
 // processors that lack the wider instructions.

@@ -35,7 +35,8 @@ std::array<DomainTransformParams, 3> ImageProcessor::domainTransformSchedule(cv:
 // The edge-preserving flattening: three iterations of the four recursive passes, each
 // measuring edges on the unfiltered input. A radius below 1 leaves the picture as it is.
 // With AVX2 the whole filter runs at once (domainTransformWide): the guide's distances are
-// measured once, and the result and those distances are the only full-size buffers.
+// measured once into the scratch picture, and it and the result are the only full-size
+// buffers.
 // Elsewhere each direction's forward and backward passes run fused (rows a few at a time,
 // columns in a few wide bands) and the iterations work in place: the result and a scratch
 // picture for the columns' forward results are the only full-size pictures written.
@@ -47,10 +48,10 @@ MaybePicture ImageProcessor::simplifyShapes(const Picture& picture, int radius, 
         Picture guide = picture;
         Picture output = newTexture(picture.size());
         const auto schedule = domainTransformSchedule(picture.size(), radius, edgeThreshold);
-        if (domainTransformWide(guide, schedule, output))
-            return output;
         // Let go after the call, so the next filter reuses it: it adds nothing to the peak.
         Picture scratch = newTexture(picture.size());
+        if (domainTransformWide(guide, schedule, output, &scratch))
+            return output;
         Picture* source = &guide;
         for (const DomainTransformParams& params : schedule) {
             KernelBindings bindings;
