@@ -99,7 +99,7 @@ void Application::deleteStored(int index)
     if (!document)
         return;
     if (!CollectionActions::deleteFromGallery(m_store, *document))
-        showMessage(tr("The reference could not be deleted: the collection file cannot be written."));
+        showMessage(tr("The reference could not be deleted (%1).").arg(m_store.lastWriteError()));
     m_gallery.reload();
 }
 

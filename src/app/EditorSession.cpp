@@ -15,6 +15,7 @@ namespace quillmere::app {
 EditorSession::EditorSession(ModelFileManager& store, DocumentPtr document, std::function<void()> onSaved,
                              QObject* parent)
     : QObject(parent)
+    , m_store(store)
     , m_shell(store, std::move(document), std::move(onSaved))
     , m_picture(new ProcessedPicture(*m_shell.document(), this))
 {
@@ -98,8 +99,8 @@ bool EditorSession::save()
 {
     const bool written = m_shell.save();
     if (!written)
-        Q_EMIT failed(tr("Your changes could not be saved: the collection file cannot be written. "
-                         "What was stored before is kept."));
+        Q_EMIT failed(tr("Your changes could not be saved (%1). What was stored before is kept.")
+                          .arg(m_store.lastWriteError()));
     return written;
 }
 

@@ -69,6 +69,7 @@ Q_SIGNALS:
     void failed(const QString& message);
 
 private:
+    ModelFileManager& m_store;
     TabShell m_shell;
     ProcessedPicture* m_picture;
     int m_currentTab = 0;

@@ -82,8 +82,8 @@ void importPictures(ModelFileManager& store, const QStringList& files)
     // save, so putting the snapshot back on a failure undoes only this import.
     const ModelFileManager::WriteLock lock(store);
     if (!lock)
-        fail(QStringLiteral("the collection at %1 is in use by another program; nothing was imported")
-                 .arg(store.folders().documents));
+        fail(QStringLiteral("nothing was imported into the collection at %1: %2")
+                 .arg(store.folders().documents, store.lastWriteError()));
     const CollectionSnapshot snapshot(store.fileURL());
     QList<DocumentPtr> imported;
     QStringList lines;
@@ -96,8 +96,10 @@ void importPictures(ModelFileManager& store, const QStringList& files)
             snapshot.restore();
             for (const DocumentPtr& created : imported)
                 created->deleteFiles();
-            fail(QStringLiteral("could not store ") + file + QStringLiteral(" in the collection at ")
-                 + store.folders().documents);
+            fail(QStringLiteral("could not store %1 in the collection at %2: %3")
+                     .arg(file, store.folders().documents,
+                          document->image().isNull() ? QStringLiteral("its copy could not be written")
+                                                     : store.lastWriteError()));
         }
         lines.push_back(QString::number(*index) + QLatin1Char(' ') + document->imageFileName());
     }
@@ -166,7 +168,7 @@ void setValues(ModelFileManager& store, const QStringList& arguments)
     }
     settleDeferredWork();
     if (!CollectionActions::saveFromEditing(store, *document))
-        fail(QStringLiteral("could not write the collection at ") + store.fileURL());
+        fail(QStringLiteral("could not write the collection at %1: %2").arg(store.fileURL(), store.lastWriteError()));
 }
 
 void deleteDocument(ModelFileManager& store, const QStringList& arguments)
@@ -175,7 +177,7 @@ void deleteDocument(ModelFileManager& store, const QStringList& arguments)
         fail(QStringLiteral("usage: quillmere-cli delete INDEX"));
     DocumentPtr document = documentAt(store, arguments, "delete INDEX");
     if (!CollectionActions::deleteFromGallery(store, *document))
-        fail(QStringLiteral("could not write the collection at ") + store.fileURL());
+        fail(QStringLiteral("could not write the collection at %1: %2").arg(store.fileURL(), store.lastWriteError()));
 }
 
 namespace {

@@ -130,7 +130,7 @@ TEST_F(Cli, AKilledSaveNeverLeavesABrokenCollection)
 
     QRandomGenerator random(42);
     int killedMidway = 0;
-    for (int round = 0; round < 40; ++round) {
+    for (int round = 0; round < 100; ++round) {
         QProcess process;
         process.start(QStringLiteral(QUILLMERE_CLI),
                       {QStringLiteral("--data-dir"), data.folders().documents, QStringLiteral("set"),
@@ -153,7 +153,7 @@ TEST_F(Cli, AKilledSaveNeverLeavesABrokenCollection)
             expectedNames.push_back(line.section(' ', 0, 1));
         ASSERT_EQ(names, expectedNames) << "round " << round;
     }
-    EXPECT_GT(killedMidway, 10) << "the test should interrupt most runs";
+    EXPECT_GT(killedMidway, 25) << "the test should interrupt most runs";
     EXPECT_TRUE(QDir(data.folders().documents).entryList({QStringLiteral("models.json.unreadable-*")}).isEmpty());
 }
 

@@ -2,6 +2,7 @@
 
 #include "models/DiagnosticLog.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -33,6 +34,25 @@ ModelFileManager::WriteLock::~WriteLock()
         m_store.releaseLock();
 }
 
+namespace {
+
+// QLockFile does not say why it could not write its file: a small test write in the same
+// folder finds the system's reason ("No space left on device", "Read-only file system").
+QString whyNothingCanBeWritten(const QString& folder)
+{
+    QFile probe(QDir(folder).filePath(QStringLiteral(".write-test-%1").arg(QCoreApplication::applicationPid())));
+    QString reason = QStringLiteral("the disk may be full or the folder read-only");
+    if (!probe.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return probe.errorString();
+    if (probe.write(QByteArray(4096, '\0')) != 4096)
+        reason = probe.errorString();
+    probe.close();
+    probe.remove();
+    return reason;
+}
+
+} // namespace
+
 bool ModelFileManager::acquireLock()
 {
     const std::lock_guard guard(m_lockMutex);
@@ -51,11 +71,14 @@ bool ModelFileManager::acquireLock()
         QString host;
         QString application;
         lockFile->getLockInfo(&pid, &host, &application);
-        diagnosticLog(lockFile->error() == QLockFile::LockFailedError
-                          ? QStringLiteral("The collection is in use by another program (process %1); nothing was written")
-                                .arg(pid)
-                          : QStringLiteral("The collection lock %1 cannot be created; nothing was written")
-                                .arg(lockFileName()));
+        const bool inUse = lockFile->error() == QLockFile::LockFailedError;
+        setLastWriteError(inUse ? QStringLiteral("it is in use by another program (process %1)").arg(pid)
+                                : QStringLiteral("its lock file %1 cannot be written: %2")
+                                      .arg(lockFileName(), whyNothingCanBeWritten(m_folders.documents)));
+        diagnosticLog(inUse ? QStringLiteral("The collection is in use by another program (process %1); nothing was written")
+                                  .arg(pid)
+                            : QStringLiteral("The collection lock %1 cannot be created; nothing was written")
+                                  .arg(lockFileName()));
         return false;
     }
     m_lockFile = std::move(lockFile);
@@ -130,6 +153,7 @@ bool ModelFileManager::keepUnreadableFileAside()
     for (int n = 1; QFileInfo::exists(aside); ++n)
         aside = m_fileURL + QStringLiteral(".unreadable-") + stamp + QLatin1Char('-') + QString::number(n);
     if (!QFile::rename(m_fileURL, aside)) {
+        setLastWriteError(QStringLiteral("the collection file cannot be read and could not be moved aside"));
         diagnosticLog(QStringLiteral("The collection file cannot be read and could not be moved aside; "
                                      "it was left as it is and nothing was written"));
         return false;
@@ -179,11 +203,24 @@ bool ModelFileManager::write(const QList<DocumentPtr>& documents, const MainScre
     QSaveFile file(m_fileURL);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(bytes) != bytes.size()
         || !file.commit()) {
+        setLastWriteError(file.errorString());
         if (logErrors)
             diagnosticLog(file.errorString());
         return false;
     }
     return true;
+}
+
+QString ModelFileManager::lastWriteError() const
+{
+    const std::lock_guard guard(m_errorMutex);
+    return m_lastWriteError;
+}
+
+void ModelFileManager::setLastWriteError(const QString& reason)
+{
+    const std::lock_guard guard(m_errorMutex);
+    m_lastWriteError = reason;
 }
 
 std::optional<qsizetype> ModelFileManager::findByFileName(const QList<DocumentPtr>& documents,

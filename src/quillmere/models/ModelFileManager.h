@@ -88,7 +88,12 @@ public:
 
     QString lockFileName() const { return m_fileURL + QStringLiteral(".lock"); }
 
+    // Why the last save, delete or lock failed, in a few words ("No space left on
+    // device"), for the one line a failure shows.
+    QString lastWriteError() const;
+
 private:
+    void setLastWriteError(const QString& reason);
     bool acquireLock();
     void releaseLock();
     static std::optional<qsizetype> findByFileName(const QList<DocumentPtr>& documents,
@@ -110,6 +115,8 @@ private:
     int m_lockDepth = 0;
     int m_lockWaitMs = defaultLockWaitMs;
     std::unique_ptr<QLockFile> m_lockFile;
+    mutable std::mutex m_errorMutex;
+    QString m_lastWriteError;
 };
 
 } // namespace quillmere
