@@ -22,11 +22,14 @@ class ForegroundSegmenter
 public:
     static constexpr const char* modelFileName = "isnet-medium-fp32.onnx";
     // The size the network was trained at, and the square input it is run at unless told
-    // otherwise. Smaller inputs run in about (size / 1024)² of the time, but their masks
-    // leave an intersection over union of 0.98 with the full-size ones on some of our test
-    // pictures already at 896 (bench/SegmentationProfile.cpp), so the full size stays.
+    // otherwise. Smaller inputs run in about (size / 1024)² of the time. At 768 a
+    // 1500-pixel picture takes about 2 s on two cores instead of 3.5, and the masks of our
+    // test portraits keep an intersection over union of at least 0.98 with the full-size
+    // ones (bench/SegmentationProfile.cpp). On busy scenes the two sizes differ more, each
+    // right in places: 768 keeps a hand-held camera the full size drops, and lets some
+    // haze from a cluttered shelf in.
     static constexpr int trainedSize = 1024;
-    static constexpr int defaultInputSize = trainedSize;
+    static constexpr int defaultInputSize = 768;
 
     // A segmenter on the model at `modelPath`; nothing means no model.
     explicit ForegroundSegmenter(std::optional<QString> modelPath);
