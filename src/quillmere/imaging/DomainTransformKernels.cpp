@@ -1116,7 +1116,7 @@ inline void columnsEight(const uchar* source, __m256i weights, uchar* destinatio
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(destination), narrow(state[0], state[1]));
 }
 
-constexpr int prefetchRows = 6;
+constexpr int prefetchRows = 12;
 
 
 // The columns of a band in one direction, from `source` to `destination` (which may be the
