@@ -86,7 +86,15 @@ protected:
 
 INSTANTIATE_TEST_SUITE_P(WideFixedPointAndFloat, DomainTransformArithmetic,
                          ::testing::Values(DomainTransformPath::Wide, DomainTransformPath::FixedPoint,
-                                           DomainTransformPath::Float));
+                                           DomainTransformPath::Float),
+                         [](const ::testing::TestParamInfo<DomainTransformPath>& info) {
+                             switch (info.param) {
+                             case DomainTransformPath::Wide: return "Wide";
+                             case DomainTransformPath::FixedPoint: return "FixedPoint";
+                             case DomainTransformPath::Float: return "Float";
+                             }
+                             return "Unknown";
+                         });
 
 TEST_P(DomainTransformArithmetic, MatchesThePlainRecursionForEverySizeRadiusAndEdge)
 {
