@@ -2,8 +2,10 @@
 // 1 MP and 12 MP colour pictures, against OpenCV's recursive-filter domain transform
 // (cv::ximgproc::dtFilter, DTF_RF, sigmaSpatial 30, sigmaColor 0.3 × 255, 3 iterations) on
 // the same picture. Both run on 2 threads and reuse their destination between calls.
-// MemoryFloor_12Passes shows what twelve separate full-picture passes cost in memory
-// traffic alone on this machine. CPU times are the whole process's (both threads).
+// Ours_PassByPass is our filter pass by pass, as it runs where the processor lacks AVX2 (here
+// with its AVX2 columns). MemoryFloor_12Passes shows what twelve separate full-picture
+// passes cost in memory traffic alone on this machine. CPU times are the whole process's
+// (both threads).
 //
 //   build/bench/quillmere_domain_transform_bench
 //
@@ -16,6 +18,7 @@
 
 #include "BenchPictures.h"
 
+#include "imaging/DomainTransformKernels.h"
 #include "imaging/ImageProcessor.h"
 
 #include <benchmark/benchmark.h>
@@ -51,6 +54,14 @@ void Ours(benchmark::State& state)
         benchmark::DoNotOptimize(result);
     }
     state.counters["MP"] = picture.total() / 1e6;
+}
+
+// The same filter pass by pass (four passes per iteration, each reading the guide).
+void Ours_PassByPass(benchmark::State& state)
+{
+    limitDomainTransform(DomainTransformPath::FixedPoint);
+    Ours(state);
+    limitDomainTransform(DomainTransformPath::Wide);
 }
 
 void OpenCV_dtFilter(benchmark::State& state)
@@ -172,6 +183,7 @@ int freshProcesses(int runs)
 
 BENCHMARK(MemoryFloor_12Passes)->Arg(12)->Unit(benchmark::kMillisecond)->MinTime(1.0)->MeasureProcessCPUTime()->UseRealTime();
 BENCHMARK(Ours)->Arg(1)->Arg(12)->Unit(benchmark::kMillisecond)->MinTime(1.0)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(Ours_PassByPass)->Arg(12)->Unit(benchmark::kMillisecond)->MinTime(1.0)->MeasureProcessCPUTime()->UseRealTime();
 BENCHMARK(OpenCV_dtFilter)->Arg(1)->Arg(12)->Unit(benchmark::kMillisecond)->MinTime(1.0)->MeasureProcessCPUTime()->UseRealTime();
 
 int main(int argc, char** argv)
