@@ -91,8 +91,10 @@ private:
 
 cv::MatAllocator* largePictureAllocator()
 {
-    static HugePageAllocator allocator;
-    return &allocator;
+    // Never destroyed: worker threads' kept buffers are freed through it while the
+    // process exits, after function statics are gone.
+    static auto* const allocator = new HugePageAllocator;
+    return allocator;
 }
 
 cv::Mat newLargePicture(cv::Size size, int type)
