@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -812,24 +813,16 @@ inline __m128i distancesEight(const uchar* a, const uchar* b)
     return _mm256_castsi256_si128(_mm256_permute4x64_epi64(packed, _MM_SHUFFLE(3, 1, 2, 0)));
 }
 
-// The guide's distances, measured once for all passes, kept in a picture-sized block.
+// The guide's distances along columns, measured once for all passes: pixel x of row y
+// (1…height − 1) against pixel x of row y − 1; the first row has no neighbour above. Those
+// along rows are measured again in each row pass, a few rows at a time: keeping them too
+// would hold another half picture's worth of memory at the render's busiest moment.
 struct GuideDistances
 {
-    int width = 0, height = 0;
-    // Along rows, four rows interleaved (see horizontalDistancesOfGroup): 4 × width numbers
-    // for each whole group of four rows, the last part group apart.
-    std::uint16_t* groups = nullptr;
-    int wholeGroups = 0;
-    std::vector<std::uint16_t> lastGroup;
-    // Along columns: pixel x of row y (1…height − 1) against pixel x of row y − 1; the first
-    // row has no neighbour above.
+    int width = 0;
     std::uint16_t* columns = nullptr;
     std::vector<std::uint16_t> none;
 
-    std::uint16_t* group(int g) const
-    {
-        return g < wholeGroups ? groups + std::size_t(g) * 4 * width : const_cast<std::uint16_t*>(lastGroup.data());
-    }
     const std::uint16_t* column(int y) const { return y == 0 ? none.data() : columns + std::size_t(y - 1) * width; }
 };
 
@@ -859,19 +852,27 @@ void horizontalDistances(const uchar* row, int width, std::uint16_t* out)
         out[x] = std::uint16_t(difference(row + 4 * x, row + 4 * (x - 1)));
 }
 
+// Room for one row's horizontal distances, and for a group's four interleaved.
+std::size_t rowDistancesStride(int width)
+{
+    return std::size_t(width) + 16;
+}
+std::size_t groupDistancesCount(int width)
+{
+    return 4 * (std::size_t(width) + 1);
+}
+
 // Rows go through the horizontal passes four at a time, one pixel of each in a register, so
-// their distances are kept interleaved: group g holds, for x = 0…width − 1, the distances
-// of rows 4g…4g+3 at x (the rows past the picture's end repeat its last row).
-void horizontalDistancesOfGroup(const cv::Mat& guide, const GuideDistances& distances, int g,
-                                std::vector<std::uint16_t>& rows)
+// their distances are kept interleaved: `out` holds, for x = 0…width − 1, the distances of
+// rows 4g…4g+3 at x (the rows past the picture's end repeat its last row). `rows` is room
+// for four rows' distances.
+void horizontalDistancesOfGroup(const cv::Mat& guide, int g, std::uint16_t* rows, std::uint16_t* out)
 {
     const int width = guide.cols;
-    const std::size_t stride = std::size_t(width) + 16;
-    rows.resize(4 * stride);
+    const std::size_t stride = rowDistancesStride(width);
     for (int r = 0; r < 4; ++r)
-        horizontalDistances(guide.ptr<uchar>(std::min(4 * g + r, guide.rows - 1)), width, rows.data() + r * stride);
-    const std::uint16_t* t[4] = {rows.data(), rows.data() + stride, rows.data() + 2 * stride, rows.data() + 3 * stride};
-    std::uint16_t* out = distances.group(g);
+        horizontalDistances(guide.ptr<uchar>(std::min(4 * g + r, guide.rows - 1)), width, rows + r * stride);
+    const std::uint16_t* t[4] = {rows, rows + stride, rows + 2 * stride, rows + 3 * stride};
     int x = 0;
     for (; x + 8 <= width; x += 8) {
         const __m128i ra = _mm_loadu_si128(reinterpret_cast<const __m128i*>(t[0] + x));
@@ -1054,29 +1055,62 @@ struct alignas(32) Block
     std::int16_t lanes[16];
 };
 
-// Per-thread working memory of at least `count` blocks, for the rows' and the columns'
-// buffers in turn. It comes on huge pages: a fresh process would otherwise fault in its
-// megabytes 4 KiB at a time, at a cost of several milliseconds per thread.
-Block* wideWorkspace(std::size_t count)
+// Working memory for the threads of one filter call, a buffer per thread at a time, for the
+// rows' and the columns' buffers in turn. It is let go when the call ends, so the rest of
+// the render does not carry it; on huge pages, a thread's buffer costs one fault.
+class WideWorkspaces
 {
-    thread_local cv::Mat workspace;
-    const std::size_t bytes = count * sizeof(Block);
-    if (workspace.total() < bytes) {
-        constexpr std::size_t hugePage = std::size_t(2) << 20, rowBytes = 4096;
-        const std::size_t rounded = (bytes + hugePage - 1) / hugePage * hugePage;
-        workspace = newLargePicture(cv::Size(int(rowBytes), int(rounded / rowBytes)), CV_8UC1);
+public:
+    // A buffer of at least `count` blocks, kept for this thread until `give`.
+    cv::Mat take(std::size_t count)
+    {
+        cv::Mat buffer;
+        {
+            const std::lock_guard guard(m_mutex);
+            if (!m_free.empty()) {
+                buffer = std::move(m_free.back());
+                m_free.pop_back();
+            }
+        }
+        const std::size_t bytes = count * sizeof(Block);
+        if (buffer.total() < bytes) {
+            constexpr std::size_t hugePage = std::size_t(2) << 20, rowBytes = 4096;
+            const std::size_t rounded = (bytes + hugePage - 1) / hugePage * hugePage;
+            buffer = newLargePicture(cv::Size(int(rowBytes), int(rounded / rowBytes)), CV_8UC1);
+        }
+        return buffer;
     }
-    return reinterpret_cast<Block*>(workspace.data);
+    void give(cv::Mat buffer)
+    {
+        const std::lock_guard guard(m_mutex);
+        m_free.push_back(std::move(buffer));
+    }
+
+private:
+    std::mutex m_mutex;
+    std::vector<cv::Mat> m_free;
+};
+
+// Per group of rows: the forward results, 16 bytes a pixel, then the weights, 32 bytes a pixel.
+// After them, the groups' distances and the room to measure them.
+std::size_t blocksFor(std::size_t numbers)
+{
+    return (numbers * sizeof(std::uint16_t) + sizeof(Block) - 1) / sizeof(Block);
+}
+std::size_t rowWorkspaceBlocks(int width)
+{
+    return wideGroups * (std::size_t(width) / 2 + 1 + std::size_t(width) + 1 + blocksFor(groupDistancesCount(width)))
+           + blocksFor(4 * rowDistancesStride(width));
 }
 
-void filterRowsWide(const cv::Mat& source, cv::Mat& destination, const GuideDistances& distances, int firstRow,
-                    const std::int64_t* table)
+void filterRowsWide(const cv::Mat& source, const cv::Mat& guide, cv::Mat& destination, int firstRow,
+                    const std::int64_t* table, Block* buffers)
 {
     const int width = source.cols;
     const int height = source.rows;
-    // Per group: the forward results, 16 bytes a pixel, then the weights, 32 bytes a pixel.
     const std::size_t pairBlocks = std::size_t(width) / 2 + 1, weightBlocks = std::size_t(width) + 1;
-    Block* buffers = wideWorkspace(wideGroups * (pairBlocks + weightBlocks));
+    const std::size_t distanceBlocks = blocksFor(groupDistancesCount(width));
+    auto* rows = reinterpret_cast<std::uint16_t*>(buffers + wideGroups * (pairBlocks + weightBlocks + distanceBlocks));
     RowGroup groups[wideGroups];
     int count = 0;
     for (int g = 0; g < wideGroups && firstRow + 4 * g < height; ++g, ++count) {
@@ -1086,8 +1120,10 @@ void filterRowsWide(const cv::Mat& source, cv::Mat& destination, const GuideDist
             groups[g].source[r] = source.ptr<uchar>(y);
             groups[g].destination[r] = destination.ptr<uchar>(y);
         }
-        groups[g].distances = distances.group(firstRow / 4 + g);
-        Block* blocks = buffers + g * (pairBlocks + weightBlocks);
+        Block* blocks = buffers + g * (pairBlocks + weightBlocks + distanceBlocks);
+        auto* distances = reinterpret_cast<std::uint16_t*>(blocks + pairBlocks + weightBlocks);
+        horizontalDistancesOfGroup(guide, firstRow / 4 + g, rows, distances);
+        groups[g].distances = distances;
         groups[g].buffer = reinterpret_cast<uchar*>(blocks);
         groups[g].weights = reinterpret_cast<__m256i*>(blocks + pairBlocks);
     }
@@ -1292,30 +1328,21 @@ bool domainTransformWide(const cv::Mat& input, std::span<const DomainTransformPa
     if (!useWide() || input.type() != CV_8UC4 || input.empty() || input.dims != 2)
         return false;
     const int width = input.cols, height = input.rows;
-    const int rowGroups = (height + 3) / 4;
     if (output.size() != input.size() || output.type() != CV_8UC4)
         output = newLargePicture(input.size(), CV_8UC4);
-    // Measured once: the distances along rows (four rows interleaved) and along columns,
-    // 4 × width × (height − 1) bytes at most, in the workspace picture.
+    // Measured once: the distances along columns, 2 × width × (height − 1) bytes, in the
+    // workspace picture.
     cv::Mat block = workspace && workspace->size() == input.size() && workspace->type() == CV_8UC4 &&
                             workspace->isContinuous() && workspace->data != input.data && workspace->data != output.data
                         ? *workspace
                         : newLargePicture(input.size(), CV_8UC4);
     GuideDistances distances;
     distances.width = width;
-    distances.height = height;
-    distances.wholeGroups = height / 4;
-    distances.groups = reinterpret_cast<std::uint16_t*>(block.data);
-    distances.columns = distances.groups + std::size_t(distances.wholeGroups) * 4 * width;
-    distances.lastGroup.resize(std::size_t(4) * width);
+    distances.columns = reinterpret_cast<std::uint16_t*>(block.data);
     distances.none.assign(std::size_t(width), std::uint16_t(noNeighbour));
-    cv::parallel_for_(cv::Range(0, rowGroups), [&](const cv::Range& range) {
-        std::vector<std::uint16_t> rows;
-        for (int g = range.start; g < range.end; ++g) {
-            horizontalDistancesOfGroup(input, distances, g, rows);
-            for (int y = std::max(4 * g, 1); y < std::min(4 * g + 4, height); ++y)
-                verticalDistances(input, distances, y);
-        }
+    cv::parallel_for_(cv::Range(1, height), [&](const cv::Range& range) {
+        for (int y = range.start; y < range.end; ++y)
+            verticalDistances(input, distances, y);
     });
     constexpr int rowsPerChunk = 4 * wideGroups;
     const int chunks = (height + rowsPerChunk - 1) / rowsPerChunk;
@@ -1326,24 +1353,37 @@ bool domainTransformWide(const cv::Mat& input, std::span<const DomainTransformPa
     const int bands = std::max(1, width / bandWidth);
     auto bandStart = [&](int band) { return band == bands ? width : int(std::int64_t(width) * band / bands) & ~7; };
     const cv::Mat* source = &input;
+    WideWorkspaces workspaces;
     for (const DomainTransformParams& params : schedule) {
         const WideWeights weights = wideWeights(params);
         cv::parallel_for_(cv::Range(0, chunks), [&](const cv::Range& range) {
+            cv::Mat buffer = workspaces.take(rowWorkspaceBlocks(width));
             for (int chunk = range.start; chunk < range.end; ++chunk)
-                filterRowsWide(*source, output, distances, chunk * rowsPerChunk, weights.four.data());
+                filterRowsWide(*source, input, output, chunk * rowsPerChunk, weights.four.data(),
+                               reinterpret_cast<Block*>(buffer.data));
+            workspaces.give(std::move(buffer));
         });
         cv::parallel_for_(cv::Range(0, bands), [&](const cv::Range& range) {
+            cv::Mat buffer;
             for (int band = range.start; band < range.end; ++band) {
                 const int x0 = bandStart(band), x1 = bandStart(band + 1);
                 cv::Mat picture = output.colRange(x0, x1);
                 // The band's forward results, then its weights (a register per eight columns).
                 const std::size_t resultBlocks = (std::size_t(4) * (x1 - x0) * height + 31) / 32;
-                Block* blocks = wideWorkspace(resultBlocks + std::size_t(height + 1) * ((x1 - x0 + 7) / 8));
+                const std::size_t blockCount = resultBlocks + std::size_t(height + 1) * ((x1 - x0 + 7) / 8);
+                if (buffer.total() < blockCount * sizeof(Block)) {
+                    if (!buffer.empty())
+                        workspaces.give(std::move(buffer));
+                    buffer = workspaces.take(blockCount);
+                }
+                Block* blocks = reinterpret_cast<Block*>(buffer.data);
                 cv::Mat forward(height, x1 - x0, CV_8UC4, blocks);
                 auto* bandWeights = reinterpret_cast<__m256i*>(blocks + resultBlocks);
                 filterColumnsWideBand<true>(picture, forward, distances, x0, weights.two.data(), bandWeights);
                 filterColumnsWideBand<false>(forward, picture, distances, x0, weights.two.data(), bandWeights);
             }
+            if (!buffer.empty())
+                workspaces.give(std::move(buffer));
         });
         source = &output;
     }
