@@ -1,7 +1,5 @@
 #include "Commands.h"
 
-#include "CollectionSnapshot.h"
-
 #include "imaging/ExportFile.h"
 #include "imaging/FlattenedExport.h"
 #include "models/PictureFiles.h"
@@ -65,6 +63,19 @@ void settleDeferredWork()
     QCoreApplication::processEvents();
 }
 
+// Removes the documents of an import that failed part way, newest first, each with its
+// files once the collection no longer lists it. Returns how many could not be removed:
+// those stay in the collection, whole.
+qsizetype takeBack(ModelFileManager& store, const QList<DocumentPtr>& stored)
+{
+    qsizetype kept = 0;
+    for (auto document = stored.rbegin(); document != stored.rend(); ++document) {
+        if (!CollectionActions::deleteFromGallery(store, **document))
+            ++kept;
+    }
+    return kept;
+}
+
 } // namespace
 
 void importPictures(ModelFileManager& store, const QStringList& files)
@@ -78,29 +89,29 @@ void importPictures(ModelFileManager& store, const QStringList& files)
             fail(QStringLiteral("not a readable picture: %1 (%2)").arg(file, refusal));
     }
 
-    // One change for other processes: no one writes between the snapshot and the last
-    // save, so putting the snapshot back on a failure undoes only this import.
-    const ModelFileManager::WriteLock lock(store);
-    if (!lock)
-        fail(QStringLiteral("nothing was imported into the collection at %1: %2")
-                 .arg(store.folders().documents, store.lastWriteError()));
-    const CollectionSnapshot snapshot(store.fileURL());
-    QList<DocumentPtr> imported;
+    // Each picture is saved on its own, holding the collection lock for that save only, so
+    // the application (or another import) waits for one picture at most, never for the
+    // whole batch. A failure takes back the pictures this import stored before it.
+    QList<DocumentPtr> stored;
     QStringList lines;
     for (const QString& file : files) {
         DocumentPtr document = MainScreenViewModel::create(PictureFiles::read(file), store.folders());
-        imported.push_back(document);
-        const auto index = document->image().isNull() ? std::nullopt
-                                                      : CollectionActions::saveFromEditing(store, *document);
+        const bool copied = !document->image().isNull();
+        const auto index = copied ? CollectionActions::saveFromEditing(store, *document) : std::nullopt;
         if (!index) {
-            snapshot.restore();
-            for (const DocumentPtr& created : imported)
-                created->deleteFiles();
-            fail(QStringLiteral("could not store %1 in the collection at %2: %3")
-                     .arg(file, store.folders().documents,
-                          document->image().isNull() ? QStringLiteral("its copy could not be written")
-                                                     : store.lastWriteError()));
+            const QString reason =
+                copied ? store.lastWriteError()
+                       : QStringLiteral("its copy could not be written: ")
+                             + PictureFiles::writeFailureReason(store.folders().documents);
+            document->deleteFiles();
+            const qsizetype kept = takeBack(store, stored);
+            fail(QStringLiteral("could not store %1 in the collection at %2: %3%4")
+                     .arg(file, store.folders().documents, reason,
+                          kept == 0 ? QString()
+                                    : QStringLiteral("; %1 picture(s) stored before it could not be taken back")
+                                          .arg(kept)));
         }
+        stored.push_back(document);
         lines.push_back(QString::number(*index) + QLatin1Char(' ') + document->imageFileName());
     }
     for (const QString& line : lines)

@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -140,6 +141,39 @@ TEST_F(StorageFaults, AFullDiskRefusesEveryWriteWithOneLine)
     // Once there is room again, the same save works.
     ASSERT_TRUE(QFile::remove(filler.fileName()));
     EXPECT_EQ(run(folders, {QStringLiteral("set"), QStringLiteral("0"), QStringLiteral("blurModel.isBlurEnabled=true")}).exitCode, 0);
+}
+
+// The disk fills up part way through an import: the pictures it stored before are taken
+// back, and the collection is as it was.
+TEST_F(StorageFaults, AnImportCutShortByAFullDiskTakesBackWhatItStored)
+{
+    if (::geteuid() != 0)
+        GTEST_SKIP() << "a tmpfs needs root";
+    QTemporaryDir mountPoint;
+    const auto disk = Mount::tmpfs(mountPoint.path(), 8 << 20);
+    if (!disk)
+        GTEST_SKIP() << "no right to mount a tmpfs here";
+    const AppFolders folders = AppFolders::under(mountPoint.path() + QStringLiteral("/data"));
+    ASSERT_TRUE(QDir().mkpath(folders.documents));
+    ASSERT_EQ(run(folders, {QStringLiteral("import"), photo(1)}).exitCode, 0);
+    const QMap<QString, QByteArray> before = snapshotOf(folders.documents);
+
+    // Room for a small picture, not for a large one.
+    const QString small = photo(2);
+    const QString large = test::writeSamplePicture(inputs.filePath(QStringLiteral("large.jpg")), 3, 4000, 3000);
+    QFile filler(mountPoint.filePath(QStringLiteral("filler")));
+    ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    const QByteArray block(64 * 1024, 'x');
+    while (filler.write(block) == block.size()) {
+    }
+    ASSERT_TRUE(filler.resize(filler.size() - 512 * 1024));
+    filler.close();
+
+    const CliResult result = run(folders, {QStringLiteral("import"), small, large});
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_EQ(result.err.count(QLatin1Char('\n')), 1) << result.err.toStdString();
+    EXPECT_TRUE(result.err.contains(QLatin1String("large.jpg"))) << result.err.toStdString();
+    EXPECT_EQ(snapshotOf(folders.documents), before);
 }
 
 TEST_F(StorageFaults, AReadOnlyFolderRefusesEveryWriteWithOneLine)

@@ -1,8 +1,8 @@
 #include "models/ModelFileManager.h"
 
 #include "models/DiagnosticLog.h"
+#include "models/PictureFiles.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -34,25 +34,6 @@ ModelFileManager::WriteLock::~WriteLock()
         m_store.releaseLock();
 }
 
-namespace {
-
-// QLockFile does not say why it could not write its file: a small test write in the same
-// folder finds the system's reason ("No space left on device", "Read-only file system").
-QString whyNothingCanBeWritten(const QString& folder)
-{
-    QFile probe(QDir(folder).filePath(QStringLiteral(".write-test-%1").arg(QCoreApplication::applicationPid())));
-    QString reason = QStringLiteral("the disk may be full or the folder read-only");
-    if (!probe.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return probe.errorString();
-    if (probe.write(QByteArray(4096, '\0')) != 4096)
-        reason = probe.errorString();
-    probe.close();
-    probe.remove();
-    return reason;
-}
-
-} // namespace
-
 bool ModelFileManager::acquireLock()
 {
     const std::lock_guard guard(m_lockMutex);
@@ -74,7 +55,7 @@ bool ModelFileManager::acquireLock()
         const bool inUse = lockFile->error() == QLockFile::LockFailedError;
         setLastWriteError(inUse ? QStringLiteral("it is in use by another program (process %1)").arg(pid)
                                 : QStringLiteral("its lock file %1 cannot be written: %2")
-                                      .arg(lockFileName(), whyNothingCanBeWritten(m_folders.documents)));
+                                      .arg(lockFileName(), PictureFiles::writeFailureReason(m_folders.documents)));
         diagnosticLog(inUse ? QStringLiteral("The collection is in use by another program (process %1); nothing was written")
                                   .arg(pid)
                             : QStringLiteral("The collection lock %1 cannot be created; nothing was written")
@@ -201,7 +182,7 @@ bool ModelFileManager::write(const QList<DocumentPtr>& documents, const MainScre
     // Unbuffered: a buffered QSaveFile (Qt 6.4) flushes only inside commit(), ignores a
     // failure there and renames a cut-short file over the collection (seen on a full disk).
     QSaveFile file(m_fileURL);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(bytes) != bytes.size()
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || !PictureFiles::writeAll(file, bytes)
         || !file.commit()) {
         setLastWriteError(file.errorString());
         if (logErrors)

@@ -3,6 +3,7 @@
 #include "models/ValueCodecs.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -141,6 +142,30 @@ bool writeJpeg(const QImage& picture, const QString& path, int quality)
     QImageWriter writer(path, "jpeg");
     writer.setQuality(quality);
     return writer.write(picture);
+}
+
+bool writeAll(QIODevice& device, const QByteArray& bytes)
+{
+    for (qint64 written = 0; written < bytes.size();) {
+        const qint64 n = device.write(bytes.constData() + written, bytes.size() - written);
+        if (n <= 0)
+            return false;
+        written += n;
+    }
+    return true;
+}
+
+QString writeFailureReason(const QString& folder)
+{
+    QFile probe(QDir(folder).filePath(QStringLiteral(".write-test-%1").arg(QCoreApplication::applicationPid())));
+    if (!probe.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return probe.errorString();
+    QString reason = QStringLiteral("the disk may be full or the folder read-only");
+    if (!writeAll(probe, QByteArray(64 * 1024, '\0')))
+        reason = probe.errorString();
+    probe.close();
+    probe.remove();
+    return reason;
 }
 
 QString newFileName(const QString& extension)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIODevice>
 #include <QImage>
 #include <QString>
 
@@ -34,6 +35,14 @@ QImage laidOnWhite(const QImage& picture);
 // Writes `picture` as JPEG at `quality` (0…100), creating the folder when missing.
 // Not atomic: the files are new names, never replaced in place.
 bool writeJpeg(const QImage& picture, const QString& path, int quality);
+
+// Writes all of `bytes`, going on after a short write so that a full disk reports its
+// reason ("No space left on device") rather than none.
+bool writeAll(QIODevice& device, const QByteArray& bytes);
+
+// Why a file cannot be written in `folder` now, found by a small test write, for the one
+// line a failure shows: "No space left on device", "Read-only file system", …
+QString writeFailureReason(const QString& folder);
 
 // A fresh file name: a random identifier followed by `extension` (".png", ".jpg").
 QString newFileName(const QString& extension);
