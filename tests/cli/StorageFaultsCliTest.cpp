@@ -11,7 +11,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -54,6 +53,22 @@ private:
     explicit Mount(QString path) : m_path(std::move(path)) {}
     QString m_path;
 };
+
+// Fills the disk holding `folder` with a file there, leaving `room` bytes free; returns its
+// path.
+QString fillDisk(const QString& folder, qint64 room)
+{
+    QFile filler(QDir(folder).filePath(QStringLiteral("filler")));
+    filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    const QByteArray block(64 * 1024, 'x');
+    while (filler.write(block) == block.size()) {
+    }
+    for (int size = 4096; size >= 1; size /= 2) // and the last blocks
+        while (filler.write(block.left(size)) == size) {
+        }
+    filler.resize(filler.size() - room);
+    return filler.fileName();
+}
 
 // Everything stored in a data folder, file by file, thumbnails and pictures included.
 QMap<QString, QByteArray> snapshotOf(const QString& folder)
@@ -118,16 +133,7 @@ TEST_F(StorageFaults, AFullDiskRefusesEveryWriteWithOneLine)
     ASSERT_TRUE(QDir().mkpath(folders.documents));
     ASSERT_EQ(run(folders, {QStringLiteral("import"), photo(1), photo(2)}).exitCode, 0);
 
-    // Fill what is left of the disk.
-    QFile filler(mountPoint.filePath(QStringLiteral("filler")));
-    ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
-    const QByteArray block(64 * 1024, 'x');
-    while (filler.write(block) == block.size()) {
-    }
-    for (int size = 4096; size >= 1; size /= 2) // and the last blocks
-        while (filler.write(block.left(size)) == size) {
-        }
-    filler.close();
+    const QString filler = fillDisk(mountPoint.path(), 0);
 
     expectEveryWriteRefused(folders, "No space left on device");
 
@@ -139,7 +145,7 @@ TEST_F(StorageFaults, AFullDiskRefusesEveryWriteWithOneLine)
     EXPECT_FALSE(QFile::exists(out));
 
     // Once there is room again, the same save works.
-    ASSERT_TRUE(QFile::remove(filler.fileName()));
+    ASSERT_TRUE(QFile::remove(filler));
     EXPECT_EQ(run(folders, {QStringLiteral("set"), QStringLiteral("0"), QStringLiteral("blurModel.isBlurEnabled=true")}).exitCode, 0);
 }
 
@@ -161,13 +167,7 @@ TEST_F(StorageFaults, AnImportCutShortByAFullDiskTakesBackWhatItStored)
     // Room for a small picture, not for a large one.
     const QString small = photo(2);
     const QString large = test::writeSamplePicture(inputs.filePath(QStringLiteral("large.jpg")), 3, 4000, 3000);
-    QFile filler(mountPoint.filePath(QStringLiteral("filler")));
-    ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
-    const QByteArray block(64 * 1024, 'x');
-    while (filler.write(block) == block.size()) {
-    }
-    ASSERT_TRUE(filler.resize(filler.size() - 512 * 1024));
-    filler.close();
+    fillDisk(mountPoint.path(), 512 * 1024);
 
     const CliResult result = run(folders, {QStringLiteral("import"), small, large});
     EXPECT_EQ(result.exitCode, 2);

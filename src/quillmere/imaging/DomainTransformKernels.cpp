@@ -1311,11 +1311,6 @@ void domainTransformVertical(const KernelBindings& b, cv::Mat* scratch)
     });
 }
 
-void allowFixedPointDomainTransform(bool allowed)
-{
-    limitDomainTransform(allowed ? DomainTransformPath::Wide : DomainTransformPath::Float);
-}
-
 void limitDomainTransform(DomainTransformPath widest)
 {
     widestPath = widest;

@@ -52,7 +52,5 @@ enum class DomainTransformPath
     Float,      // pass by pass in float
 };
 void limitDomainTransform(DomainTransformPath widest);
-// Lets tests run the float passes on processors that would take the fixed-point ones.
-void allowFixedPointDomainTransform(bool allowed);
 
 } // namespace quillmere
