@@ -1,6 +1,7 @@
 // Saving one document into collections of 10, 50 and 200 documents with ~2 MP pictures:
-// the store's digest matching against the naive matching that decodes every stored
-// picture on each save, in the same run and on the same files.
+// the store, which finds a document by its picture's name, against the same save after the
+// content matching saves used to do (decode every stored picture until one is the same),
+// in the same run and on the same files.
 //
 // At 200 and 1000 documents the pictures are small (256 × 192): a thousand 2 MP pictures
 // would take minutes and a gigabyte of disk to set up. The same small collections measure
@@ -33,23 +34,18 @@ using namespace quillmere;
 
 namespace {
 
-// The reference: decode the candidate once, then every stored picture until one has the
-// same size, scale and bytes. Nothing is remembered between saves.
-class DecodeEveryPictureMatcher : public PictureMatcher
+// The reference: the rule saves followed before a document was known by its picture's name,
+// which decoded the candidate, then every stored picture until one had the same pixels.
+std::optional<qsizetype> findByDecodingEveryPicture(const QString& candidatePath, const QList<DocumentPtr>& stored)
 {
-public:
-    std::optional<qsizetype> findMatch(const QString& candidatePath, const QList<QString>& storedPaths) override
-    {
-        const QImage candidate = candidatePath.isEmpty() ? QImage() : PictureFiles::read(candidatePath);
-        if (candidate.isNull())
-            return std::nullopt;
-        for (qsizetype i = 0; i < storedPaths.size(); ++i) {
-            if (!storedPaths[i].isEmpty() && samePixels(candidate, PictureFiles::read(storedPaths[i])))
-                return i;
-        }
-        return std::nullopt;
+    const QImage candidate = PictureFiles::read(candidatePath);
+    for (qsizetype i = 0; i < stored.size(); ++i) {
+        const QImage picture = PictureFiles::read(stored[i]->imagePath().value_or(QString()));
+        if (picture.size() == candidate.size() && picture.convertToFormat(candidate.format()) == candidate)
+            return i;
     }
-};
+    return std::nullopt;
+}
 
 // A picture with grain, different for every seed: photo-sized, or small.
 QImage photo(int seed, bool small = false)
@@ -108,42 +104,27 @@ Collection& collection(const benchmark::State& state)
     return *slot;
 }
 
-// Saves the last document of the collection: matching walks every stored picture.
-// A cold store is made anew for each save; a warm one lives on between saves, as the
-// application's store does.
-template <class Matcher>
-void saveLastDocument(benchmark::State& state, bool warm)
+// Saves the last document of the collection, on a store that lives on between saves as
+// the application's does.
+void BM_SaveStore(benchmark::State& state)
 {
     Collection& c = collection(state);
     const DocumentPtr& document = c.documents.back();
-    std::optional<ModelFileManager> store;
-    store.emplace(c.folders, std::make_unique<Matcher>());
-    if (warm)
-        store->save(*document);
+    ModelFileManager store(c.folders);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(store.save(*document));
+}
+
+// The same save with the content matching it used to do first.
+void BM_SaveWithContentMatching(benchmark::State& state)
+{
+    Collection& c = collection(state);
+    const DocumentPtr& document = c.documents.back();
+    ModelFileManager store(c.folders);
     for (auto _ : state) {
-        if (!warm) {
-            state.PauseTiming();
-            store.reset();
-            store.emplace(c.folders, std::make_unique<Matcher>());
-            state.ResumeTiming();
-        }
-        benchmark::DoNotOptimize(store->save(*document));
+        benchmark::DoNotOptimize(findByDecodingEveryPicture(*document->imagePath(), store.loadAll()));
+        benchmark::DoNotOptimize(store.save(*document));
     }
-}
-
-void BM_SaveNaiveMatching(benchmark::State& state)
-{
-    saveLastDocument<DecodeEveryPictureMatcher>(state, false);
-}
-
-void BM_SaveStoreFirstSave(benchmark::State& state)
-{
-    saveLastDocument<DigestPictureMatcher>(state, false);
-}
-
-void BM_SaveStore(benchmark::State& state)
-{
-    saveLastDocument<DigestPictureMatcher>(state, true);
 }
 
 // The reference for loading: the collection file read and parsed, no document made.
@@ -209,11 +190,10 @@ void smallCollections(benchmark::internal::Benchmark* b)
         b->Args({size, 1});
 }
 
-BENCHMARK(BM_SaveNaiveMatching)->Apply(photoAndSmallCollections)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_SaveStoreFirstSave)->Apply(photoAndSmallCollections)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_SaveStore)->Apply(photoAndSmallCollections)->Unit(benchmark::kMillisecond);
-// Wall time: the store loads on its own queue's thread, which the CPU time of this one
+// Wall time: the store loads and saves on its own queue's thread, which the CPU time of this one
 // does not see.
+BENCHMARK(BM_SaveWithContentMatching)->Apply(photoAndSmallCollections)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_SaveStore)->Apply(photoAndSmallCollections)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ParseCollectionFile)->Apply(smallCollections)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_CliList)->Apply(smallCollections)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_GalleryFirstLoad)->Apply(smallCollections)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -83,6 +83,27 @@ TEST_F(Cli, ImportListShowSetAndDelete)
     EXPECT_FALSE(QFile::exists(data.path(first))) << "the picture goes with the document";
 }
 
+// Two studies of one reference: the second import is a document of its own, and every
+// picture in the folder belongs to one of them.
+TEST_F(Cli, TheSamePhotoImportedTwiceMakesTwoDocuments)
+{
+    const QString photoFile = photo(8);
+    ASSERT_EQ(run({QStringLiteral("import"), photoFile}).exitCode, 0);
+    ASSERT_EQ(run({QStringLiteral("set"), QStringLiteral("0"), QStringLiteral("gridModel.isEnabled=true")}).exitCode, 0);
+    const CliResult again = run({QStringLiteral("import"), photoFile});
+    ASSERT_EQ(again.exitCode, 0) << again.err.toStdString();
+    EXPECT_TRUE(again.out.startsWith(QLatin1String("1 ")));
+
+    const QStringList listed = run({QStringLiteral("list")}).lines();
+    ASSERT_EQ(listed.size(), 2);
+    EXPECT_TRUE(listed[0].endsWith(QLatin1String(" grid"))) << listed[0].toStdString();
+    EXPECT_FALSE(listed[1].contains(QLatin1String("grid")));
+    QStringList documentPictures{listed[0].section(' ', 1, 1), listed[1].section(' ', 1, 1)};
+    documentPictures.sort();
+    EXPECT_EQ(QDir(data.folders().documents).entryList({QStringLiteral("*.png")}, QDir::Files, QDir::Name), documentPictures)
+        << "no picture without its document";
+}
+
 TEST_F(Cli, FailuresSayWhyAndChangeNothing)
 {
     ASSERT_EQ(run({QStringLiteral("import"), photo(3)}).exitCode, 0);

@@ -57,17 +57,50 @@ TEST_F(Store, SavingAgainReplacesInPlaceWithTheNewerSettings)
     EXPECT_TRUE(documents[0]->gridModel()->isEnabled());
 }
 
-TEST_F(Store, TheSamePhotoOpenedTwiceReplacesTheFirstEntry)
+// A document is its own picture file: the same photo opened twice makes two studies, each
+// with its own settings, and deleting one leaves the other and its files alone.
+TEST_F(Store, TheSamePhotoOpenedTwiceKeepsBothDocuments)
 {
     auto first = newDocument(3), again = newDocument(3);
     ASSERT_NE(first->imageFileName(), again->imageFileName());
-    store.save(*first);
-    EXPECT_EQ(store.save(*again), 0);
-    EXPECT_EQ(storedNames(), QStringList{again->imageFileName()});
+    first->gridModel()->setVerticalLinesCount(5);
+    EXPECT_EQ(store.save(*first), 0);
+    EXPECT_EQ(store.save(*again), 1);
+    EXPECT_EQ(store.save(*first), 0) << "saving again finds it by name";
+    EXPECT_EQ(storedNames(), (QStringList{first->imageFileName(), again->imageFileName()}));
+    EXPECT_EQ(store.loadAll()[0]->gridModel()->verticalLinesCount(), 5);
+
+    const auto stored = store.loadAll();
+    ASSERT_TRUE(CollectionActions::deleteFromGallery(store, *stored[1]));
+    const auto kept = store.loadAll();
+    ASSERT_EQ(kept.size(), 1);
+    EXPECT_EQ(*kept[0], *first);
+    EXPECT_TRUE(QFile::exists(data.path(first->imageFileName())));
+    EXPECT_FALSE(QFile::exists(data.path(again->imageFileName())));
 }
 
-// Without its picture a document matches nothing by content; it is found by its picture's
-// name, so saving it again never adds a copy.
+// Collections written while documents were matched by content may hold two entries with
+// identical pictures, or even the same picture name twice: every entry loads, a save
+// changes the first of a name, and nothing is dropped.
+TEST_F(Store, AnOlderCollectionWithIdenticalPicturesKeepsEveryEntry)
+{
+    auto first = newDocument(16), twin = newDocument(16);
+    Json array = Json::array({first->toJson(), twin->toJson(), first->toJson()});
+    array[2]["gridModel"]["verticalLinesCount"] = 7;
+    data.write(QStringLiteral("models.json"), QByteArray::fromStdString(array.dump()));
+
+    ASSERT_EQ(store.loadAll().size(), 3);
+    first->gridModel()->setVerticalLinesCount(4);
+    EXPECT_EQ(store.save(*first), 0);
+    EXPECT_EQ(store.save(*twin), 1);
+    const auto documents = store.loadAll();
+    ASSERT_EQ(documents.size(), 3);
+    EXPECT_EQ(documents[0]->gridModel()->verticalLinesCount(), 4);
+    EXPECT_EQ(documents[2]->gridModel()->verticalLinesCount(), 7) << "the second of a name is left as it was";
+}
+
+// A document whose picture file is gone is still found by its picture's name, so saving it
+// again never adds a copy.
 TEST_F(Store, ADocumentWithoutItsPictureIsFoundByItsPictureName)
 {
     auto other = newDocument(11), document = newDocument(4);
@@ -180,18 +213,6 @@ TEST_F(Store, SavingOverAnUnreadableCollectionKeepsItAside)
     store.deleteDocument(*document);
     EXPECT_EQ(QDir(data.folders().documents).entryList({QStringLiteral("models.json.unreadable-*")}).size(), 2)
         << "delete keeps it aside too";
-}
-
-TEST_F(Store, AChangedPictureFileIsComparedByItsNewContent)
-{
-    // The digests are remembered per file; rewriting a file must not match by its old digest.
-    auto stored = newDocument(13), candidate = newDocument(14);
-    store.save(*stored);
-    EXPECT_EQ(store.save(*candidate), 1);
-    QFile::remove(data.path(stored->imageFileName()));
-    QThread::msleep(20);
-    QFile::copy(data.path(candidate->imageFileName()), data.path(stored->imageFileName()));
-    EXPECT_EQ(store.save(*candidate), 0);
 }
 
 TEST_F(Store, LoadedDocumentsBelongToTheCallingThread)

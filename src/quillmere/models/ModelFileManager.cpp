@@ -13,10 +13,9 @@
 
 namespace quillmere {
 
-ModelFileManager::ModelFileManager(AppFolders folders, std::unique_ptr<PictureMatcher> matcher)
+ModelFileManager::ModelFileManager(AppFolders folders)
     : m_folders(std::move(folders))
     , m_fileURL(m_folders.collectionFile())
-    , m_matcher(std::move(matcher))
 {
 }
 
@@ -152,15 +151,6 @@ QList<DocumentPtr> ModelFileManager::storedDocumentsForWriting(bool& canWrite)
     return collection.documents;
 }
 
-QList<QString> ModelFileManager::picturePaths(const QList<DocumentPtr>& documents) const
-{
-    QList<QString> paths;
-    paths.reserve(documents.size());
-    for (const DocumentPtr& document : documents)
-        paths.push_back(document->imagePath().value_or(QString()));
-    return paths;
-}
-
 bool ModelFileManager::write(const QList<DocumentPtr>& documents, const MainScreenViewModel* replacement,
                              qsizetype replacedIndex, bool logErrors)
 {
@@ -224,13 +214,7 @@ std::optional<qsizetype> ModelFileManager::save(const MainScreenViewModel& docum
         QList<DocumentPtr> documents = storedDocumentsForWriting(canWrite);
         if (!canWrite)
             return std::nullopt;
-        auto match = m_matcher->findMatch(document.imagePath().value_or(QString()), picturePaths(documents));
-        // A picture that cannot be read matches nothing by content; the stored document
-        // with its picture's name is then the one it came from. Appending it instead would
-        // add a copy on every save.
-        if (!match)
-            match = findByFileName(documents, document);
-        const qsizetype index = match.value_or(documents.size());
+        const qsizetype index = findByFileName(documents, document).value_or(documents.size());
         if (!write(documents, &document, index, true))
             return std::nullopt;
         return index;
@@ -248,13 +232,7 @@ ModelFileManager::Deletion ModelFileManager::deleteDocument(const MainScreenView
         QList<DocumentPtr> documents = storedDocumentsForWriting(canWrite);
         if (!canWrite)
             return deletion;
-        const auto path = document.imagePath();
-        deletion.removedIndex = m_matcher->findMatch(path.value_or(QString()), picturePaths(documents));
-        if (!deletion.removedIndex && !(path && QFileInfo::exists(*path))) {
-            // Without its picture a document matches nothing; find it by its picture's
-            // name so the user can still remove it.
-            deletion.removedIndex = findByFileName(documents, document);
-        }
+        deletion.removedIndex = findByFileName(documents, document);
         if (deletion.removedIndex)
             documents.removeAt(*deletion.removedIndex);
         deletion.written = write(documents, nullptr, -1, false);

@@ -2,7 +2,6 @@
 
 #include "models/AppFolders.h"
 #include "models/MainScreenViewModel.h"
-#include "models/PictureMatcher.h"
 #include "models/SerialQueue.h"
 
 #include <QList>
@@ -17,7 +16,8 @@ namespace quillmere {
 
 // The collection store: every reference document in one JSON array, "models.json" in the
 // documents folder. Each operation reads the whole file and, for save and delete, writes
-// it whole again; documents are found by their picture's content, not by name.
+// it whole again. A document is known by its own picture file name, a new identifier for
+// every opened picture, so the same photo opened twice makes two documents.
 //
 // Operations run one at a time on the queue "ModelFileManagerQueue" while the caller
 // waits. The file is replaced atomically, and a collection file that exists but cannot be
@@ -51,8 +51,7 @@ public:
         bool m_held = false;
     };
 
-    explicit ModelFileManager(AppFolders folders,
-                              std::unique_ptr<PictureMatcher> matcher = std::make_unique<DigestPictureMatcher>());
+    explicit ModelFileManager(AppFolders folders);
     ~ModelFileManager();
 
     const AppFolders& folders() const { return m_folders; }
@@ -72,7 +71,8 @@ public:
     // As `loadAll`, and also says whether the file was missing or unreadable.
     Collection load();
 
-    // Replaces the stored document showing the same picture, or appends `document`.
+    // Replaces the stored document with the same picture file name (the first, should the
+    // file hold two), or appends `document`.
     // Returns its index in the collection, or nothing when the file could not be written.
     std::optional<qsizetype> save(const MainScreenViewModel& document);
 
@@ -81,9 +81,8 @@ public:
         bool written = false;
         std::optional<qsizetype> removedIndex;
     };
-    // Removes the stored document showing the same picture as `document`. Call it before
-    // the document's files are deleted: matching reads its picture. A document whose
-    // picture file is gone is found by its picture file name instead.
+    // Removes the stored document with the same picture file name as `document` (the
+    // first, should the file hold two).
     Deletion deleteDocument(const MainScreenViewModel& document);
 
     QString lockFileName() const { return m_fileURL + QStringLiteral(".lock"); }
@@ -100,7 +99,6 @@ private:
                                                    const MainScreenViewModel& document);
     Collection readCollection(bool logErrors);
     QList<DocumentPtr> storedDocumentsForWriting(bool& canWrite);
-    QList<QString> picturePaths(const QList<DocumentPtr>& documents) const;
     bool keepUnreadableFileAside();
     // Writes `documents`, with `replacement` in place of the one at `replacedIndex` (or
     // appended when that index is one past the end).
@@ -109,7 +107,6 @@ private:
 
     AppFolders m_folders;
     QString m_fileURL;
-    std::unique_ptr<PictureMatcher> m_matcher;
     SerialQueue m_fileQueue{QStringLiteral("ModelFileManagerQueue")};
     std::mutex m_lockMutex;
     int m_lockDepth = 0;
