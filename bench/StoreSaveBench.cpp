@@ -13,7 +13,7 @@
 //   build/bench/quillmere_bench --benchmark_filter='Save'
 //   build/bench/quillmere_bench --benchmark_filter='small:1'
 
-#include "GalleryModel.h"
+#include "gallery/GalleryList.h"
 #include "models/ModelFileManager.h"
 #include "models/PictureFiles.h"
 #include "screens/EffectMenu.h"
@@ -163,9 +163,9 @@ void BM_GalleryFirstLoad(benchmark::State& state)
     Collection& c = collection(state);
     for (auto _ : state) {
         ModelFileManager store(c.folders);
-        app::GalleryModel gallery(store);
+        app::GalleryList gallery(store);
         for (int row = 0; row < gallery.rowCount(); ++row)
-            benchmark::DoNotOptimize(gallery.data(gallery.index(row), app::GalleryModel::PictureUrlRole));
+            benchmark::DoNotOptimize(gallery.data(gallery.index(row), app::GalleryList::PictureUrlRole));
         if (gallery.rowCount() != int(state.range(0)))
             state.SkipWithError("the gallery did not load the whole collection");
     }

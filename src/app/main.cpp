@@ -1,6 +1,6 @@
 // quillmere: the reference-picture workbench.
 
-#include "AppInstance.h"
+#include "shell/AppInstance.h"
 #include "models/AppIdentity.h"
 
 #include <QGuiApplication>

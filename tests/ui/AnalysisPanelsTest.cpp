@@ -5,15 +5,18 @@
 
 #include "WindowHarness.h"
 
-#include "ColourTools.h"
-#include "CropGestureController.h"
-#include "ControlEntry.h"
-#include "MainScreenController.h"
-#include "ValueSliderController.h"
+#include "tools/colour/ColourTools.h"
+#include "tools/crop/CropController.h"
+#include "editor/ControlEntry.h"
+#include "editor/DocumentObserver.h"
+#include "editor/MainScreenController.h"
+#include "tools/values/ValueSliderController.h"
 #include "models/MainScreenViewModel.h"
 
 #include <QGuiApplication>
 #include <QWheelEvent>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -31,19 +34,18 @@ void openSettings(WindowHarness& harness, int tab, const QString& control)
     ASSERT_TRUE(harness.settle());
     if (tab != 0) {
         harness.click(harness.item(QStringLiteral("tab%1").arg(tab)));
-        QTest::qWait(100);
+        harness.waitForItem(QStringLiteral("mainScreen%1").arg(tab));
     }
     if (!control.isEmpty()) {
         harness.click(harness.item(QStringLiteral("control_") + control));
-        QTest::qWait(400);
+        harness.waitStill(harness.waitForItem(QStringLiteral("offButton")));
     }
 }
 
 void openSettingsSheet(WindowHarness& harness)
 {
     harness.click(harness.item(QStringLiteral("settingsButton")));
-    ASSERT_TRUE(harness.waitFor([&] { return harness.findItem(QStringLiteral("sheetHandle")) != nullptr; }, 2000));
-    QTest::qWait(300);
+    ASSERT_TRUE(harness.waitStill(harness.waitForItem(QStringLiteral("sheetHandle"))));
 }
 
 } // namespace
@@ -98,10 +100,13 @@ TEST(AnalysisPanels, DraggingAValueHandleMovesItsLimitUpToItsNeighbourAndTheTapS
     const double width = track->width();
     ASSERT_GT(width, 100);
 
-    // A small drag to the right moves the fourth step's limit by as much, nothing else.
+    // A small drag to the right moves the fourth step's limit by as much, nothing else,
+    // and wakes no screen object that shows no values (tabs, guides, steppers).
     const QPoint from = harness.centreOf(handle);
     const QImage picture = harness.session()->picture()->image();
+    const qint64 observersBefore = app::DocumentObserver::firedCount();
     harness.drag(from, from + QPoint(12, 0), 6);
+    EXPECT_EQ(app::DocumentObserver::firedCount(), observersBefore);
     const HandList moved = values.hands();
     ASSERT_EQ(moved.size(), 7);
     EXPECT_NEAR(moved[3].position, before[3].position + 12 / width, 1e-6);
@@ -132,8 +137,7 @@ TEST(AnalysisPanels, TheColourPickerSetsTheSelectionColourAndItsOpacityAlone)
     openSettingsSheet(harness);
     ValuesModel& values = *harness.session()->document()->valuesModel();
     harness.click(harness.item(QStringLiteral("selectionColourButton")));
-    ASSERT_TRUE(harness.waitFor([&] { return harness.findItem(QStringLiteral("colourPreset2")) != nullptr; }, 2000));
-    QTest::qWait(300);
+    ASSERT_TRUE(harness.waitStill(harness.waitForItem(QStringLiteral("colourPreset2"))));
 
     // The red preset, at the opacity the colour had.
     const double alpha = values.selectionColor().alpha;
@@ -157,18 +161,34 @@ TEST(AnalysisPanels, TheColourPickerSetsTheSelectionColourAndItsOpacityAlone)
     EXPECT_NEAR(values.selectionColor().alpha, 0.5, 0.01);
 }
 
+// A press three quarters along a slider's groove sets its setting about three quarters of
+// the way through its range.
 TEST(AnalysisPanels, TheBlurAndShapeSlidersWriteTheirSettings)
 {
-    WindowHarness harness;
-    openSettings(harness, 0, QStringLiteral("Shape Simplification"));
-    openSettingsSheet(harness);
-    ShapeSimplificationModel& shapes = *harness.session()->document()->shapeSimplificationModel();
-    // A press at the left end of the slider's groove sets it near 0.
-    QQuickItem* radius = harness.item(QStringLiteral("shapeRadiusSliderControl"));
-    ASSERT_NE(radius, nullptr);
-    harness.click(radius->mapToScene(QPointF(radius->width() * 0.75, radius->height() / 2)).toPoint());
-    EXPECT_GT(shapes.shapeSimplificationRadius(), 60);
-    EXPECT_LT(shapes.shapeSimplificationRadius(), 90);
+    struct Case
+    {
+        const char* control;
+        const char* slider;
+        std::function<double(MainScreenViewModel&)> setting;
+        double low, high;
+    };
+    const Case cases[] = {
+        {"Blur", "blurRadiusSliderControl", [](MainScreenViewModel& d) { return d.blurModel()->blurRadius(); }, 19, 26},
+        {"Shape Simplification", "shapeRadiusSliderControl",
+         [](MainScreenViewModel& d) { return d.shapeSimplificationModel()->shapeSimplificationRadius(); }, 60, 90},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.control);
+        WindowHarness harness;
+        openSettings(harness, 0, QString::fromLatin1(c.control));
+        openSettingsSheet(harness);
+        QQuickItem* slider = harness.item(QString::fromLatin1(c.slider));
+        ASSERT_NE(slider, nullptr);
+        harness.click(slider->mapToScene(QPointF(slider->width() * 0.75, slider->height() / 2)).toPoint());
+        const double value = c.setting(*harness.session()->document());
+        EXPECT_GT(value, c.low);
+        EXPECT_LT(value, c.high);
+    }
 }
 
 TEST(AnalysisPanels, DraggingTheCropMovesThePictureLiveAndStoresThePositionAtTheEnd)
@@ -178,7 +198,9 @@ TEST(AnalysisPanels, DraggingTheCropMovesThePictureLiveAndStoresThePositionAtThe
     harness.click(harness.item(QStringLiteral("onButton")));
     AdjustModel& adjust = *harness.session()->document()->adjustModel();
     ASSERT_TRUE(adjust.isCropEnabled());
-    QTest::qWait(200);
+    ASSERT_TRUE(harness.waitStill(harness.item(QStringLiteral("processedPicture"))));
+    auto* crop = harness.item(QStringLiteral("pictureArea"))->findChild<app::CropController*>();
+    ASSERT_NE(crop, nullptr);
 
     // A 4 : 3 picture in a portrait A frame overflows sideways only.
     QQuickItem* frame = harness.item(QStringLiteral("pictureFrame"));
@@ -193,26 +215,26 @@ TEST(AnalysisPanels, DraggingTheCropMovesThePictureLiveAndStoresThePositionAtThe
     for (int i = 1; i <= 8; ++i)
         QTest::mouseMove(harness.window(), from + (to - from) * i / 8, 10);
     // Live: only the gesture state, the picture moved with the pointer.
-    EXPECT_NEAR(harness.session()->cropDragTranslation().width(), -int(overflow / 2), 1);
+    EXPECT_NEAR(crop->dragTranslation().width(), -int(overflow / 2), 1);
     EXPECT_EQ(adjust.cropPositionX(), 0);
     EXPECT_NEAR(picture->x(), (frame->width() - picture->width()) / 2 - int(overflow / 2), 1);
     QTest::mouseRelease(harness.window(), Qt::LeftButton, Qt::NoModifier, to);
-    QTest::qWait(20);
+    QCoreApplication::processEvents();
 
     EXPECT_NEAR(adjust.cropPositionX(), -int(overflow / 2) / overflow, 0.01);
     EXPECT_EQ(adjust.cropPositionY(), 0);
-    EXPECT_EQ(harness.session()->cropDragTranslation(), QSizeF(0, 0));
+    EXPECT_EQ(crop->dragTranslation(), QSizeF(0, 0));
 
     // Ctrl + wheel: one notch up scales by the wheel step.
     QWheelEvent wheel(QPointF(from), QPointF(harness.window()->mapToGlobal(from)), QPoint(), QPoint(0, 120),
                       Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
     QGuiApplication::sendEvent(harness.window(), &wheel);
-    EXPECT_NEAR(adjust.cropScale(), app::CropGestureController::wheelStep, 1e-9);
+    EXPECT_NEAR(adjust.cropScale(), app::CropController::wheelStep, 1e-9);
 
     // Leaving crop keeps the framing.
     harness.click(harness.item(QStringLiteral("offButton")));
     EXPECT_FALSE(adjust.isCropEnabled());
-    EXPECT_NEAR(adjust.cropScale(), app::CropGestureController::wheelStep, 1e-9);
+    EXPECT_NEAR(adjust.cropScale(), app::CropController::wheelStep, 1e-9);
     EXPECT_NE(adjust.cropPositionX(), 0);
 }
 
@@ -222,7 +244,9 @@ TEST(AnalysisPanels, PinchingTheCropScalesThePictureAndStoresTheScaleAtTheEnd)
     openSettings(harness, 3, QStringLiteral("Crop"));
     harness.click(harness.item(QStringLiteral("onButton")));
     AdjustModel& adjust = *harness.session()->document()->adjustModel();
-    QTest::qWait(200);
+    ASSERT_TRUE(harness.waitStill(harness.item(QStringLiteral("processedPicture"))));
+    auto* crop = harness.item(QStringLiteral("pictureArea"))->findChild<app::CropController*>();
+    ASSERT_NE(crop, nullptr);
     QQuickItem* frame = harness.item(QStringLiteral("pictureFrame"));
     ASSERT_NE(frame, nullptr);
     const QPoint c = harness.centreOf(frame);
@@ -235,13 +259,13 @@ TEST(AnalysisPanels, PinchingTheCropScalesThePictureAndStoresTheScaleAtTheEnd)
         QTest::qWait(10);
     }
     // Live: the gesture scale only.
-    EXPECT_GT(harness.session()->cropGestureScale(), 1.3);
+    EXPECT_GT(crop->gestureScale(), 1.3);
     EXPECT_EQ(adjust.cropScale(), 1);
     QTest::touchEvent(harness.window(), touch).release(0, c - QPoint(80, 0)).release(1, c + QPoint(80, 0));
-    QTest::qWait(20);
+    QCoreApplication::processEvents();
     EXPECT_GT(adjust.cropScale(), 1.3);
     EXPECT_LE(adjust.cropScale(), 2.01);
-    EXPECT_EQ(harness.session()->cropGestureScale(), 1);
+    EXPECT_EQ(crop->gestureScale(), 1);
 }
 
 TEST(AnalysisPanels, ChoosingACanvasRatioTurnsCropOnAndResetCropCentres)
@@ -294,9 +318,7 @@ TEST(AnalysisPanels, EachPanelOpensWithinTheWindow)
         openSettings(harness, panel.tab, QString());
         // Selected, switched on and opened as the control row does, without the row: on a
         // narrow window it does not bring every control into view (a matter of the row).
-        QQuickItem* screen = harness.item(QStringLiteral("mainScreen%1").arg(panel.tab));
-        ASSERT_NE(screen, nullptr);
-        auto* controller = screen->findChild<app::MainScreenController*>();
+        app::MainScreenController* controller = harness.session()->tab(panel.tab);
         ASSERT_NE(controller, nullptr);
         const QList<QObject*> controls = controller->controls();
         for (int i = 0; i < controls.size(); ++i)
@@ -305,14 +327,13 @@ TEST(AnalysisPanels, EachPanelOpensWithinTheWindow)
                 entry->setOn(true);
                 entry->setSettingsOpen(true);
             }
-        ASSERT_TRUE(harness.waitFor([&] { return harness.findItem(QStringLiteral("sheetHandle")) != nullptr; }, 2000));
-        QTest::qWait(300);
+        ASSERT_TRUE(harness.waitStill(harness.waitForItem(QStringLiteral("sheetHandle"))));
         // A selected step shows its ring in the selection colour.
         if (QLatin1String(panel.control) == QLatin1String("Values"))
             harness.click(harness.item(QStringLiteral("valueHandle2")));
         if (panel.openPicker) {
             harness.click(harness.item(QStringLiteral("selectionColourButton")));
-            QTest::qWait(400);
+            ASSERT_TRUE(harness.waitStill(harness.waitForItem(QStringLiteral("colourPreset2"))));
         }
         ASSERT_TRUE(harness.settle());
         QQuickItem* last = harness.item(QString::fromLatin1(panel.lastItem));
@@ -403,12 +424,12 @@ TEST(ValueSliderController, TheStepperKeepsTwoToTwelveAndSwitchesValuesOn)
     EXPECT_EQ(values.numberOfValues(), 12);
 }
 
-TEST(CropGestureController, OneWheelNotchScalesByTheStepEitherWay)
+TEST(CropController, OneWheelNotchScalesByTheStepEitherWay)
 {
-    EXPECT_DOUBLE_EQ(app::CropGestureController::wheelMagnification(120), 1.1);
-    EXPECT_DOUBLE_EQ(app::CropGestureController::wheelMagnification(-120), 1 / 1.1);
-    EXPECT_DOUBLE_EQ(app::CropGestureController::wheelMagnification(0), 1);
-    EXPECT_NEAR(app::CropGestureController::wheelMagnification(60), std::sqrt(1.1), 1e-12);
+    EXPECT_DOUBLE_EQ(app::CropController::wheelMagnification(120), 1.1);
+    EXPECT_DOUBLE_EQ(app::CropController::wheelMagnification(-120), 1 / 1.1);
+    EXPECT_DOUBLE_EQ(app::CropController::wheelMagnification(0), 1);
+    EXPECT_NEAR(app::CropController::wheelMagnification(60), std::sqrt(1.1), 1e-12);
 }
 
 } // namespace quillmere::test

@@ -33,7 +33,7 @@ TEST(EditingFlow, OpenSwitchValuesOnCloseAndFindTheDocumentWithItsThumbnail)
 
     // The Values control is selected first; open it and press ON.
     harness.click(harness.item(QStringLiteral("control_Values")));
-    QTest::qWait(400);
+    harness.waitStill(harness.waitForItem(QStringLiteral("offButton")));
     harness.click(harness.item(QStringLiteral("onButton")));
     ASSERT_TRUE(harness.session()->document()->valuesModel()->isValueVisualisationEnabled());
     ASSERT_TRUE(harness.waitFor([&] {

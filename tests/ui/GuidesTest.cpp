@@ -4,8 +4,8 @@
 
 #include "WindowHarness.h"
 
-#include "ControlEntry.h"
-#include "MainScreenController.h"
+#include "editor/ControlEntry.h"
+#include "editor/MainScreenController.h"
 #include "models/MainScreenViewModel.h"
 
 #include <QDir>
@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <numbers>
 
 namespace quillmere::test {
@@ -33,7 +34,7 @@ protected:
         ASSERT_TRUE(harness.settle());
         harness.click(harness.item(QStringLiteral("tab%1").arg(compositionTab)));
         ASSERT_EQ(harness.session()->currentTab(), compositionTab);
-        QTest::qWait(100);
+        harness.waitForItem(QStringLiteral("mainScreen%1").arg(compositionTab));
     }
 
     MainScreenViewModel& document() { return *harness.session()->document(); }
@@ -42,9 +43,7 @@ protected:
     // (Selecting is the control row's business, tested with it.)
     void openSettings(const QString& control)
     {
-        QQuickItem* tab = harness.item(QStringLiteral("mainScreen%1").arg(compositionTab));
-        ASSERT_NE(tab, nullptr);
-        auto* screen = tab->findChild<app::MainScreenController*>();
+        app::MainScreenController* screen = harness.session()->tab(compositionTab);
         ASSERT_NE(screen, nullptr);
         const QList<QObject*> controls = screen->controls();
         for (qsizetype i = 0; i < controls.size(); ++i) {
@@ -52,7 +51,7 @@ protected:
             if (entry && entry->name() == control) {
                 screen->setSelectedIndex(int(i));
                 entry->setSettingsOpen(true);
-                QTest::qWait(300);
+                harness.waitStill(harness.waitForItem(QStringLiteral("sheetHandle")));
                 return;
             }
         }
@@ -69,7 +68,7 @@ protected:
         d.armatureHarmonicModel()->setAreSettingsOpen(false);
         d.goldenSpiralModel()->setAreSettingsOpen(false);
         d.goldenTriangleModel()->setAreSettingsOpen(false);
-        QTest::qWait(300);
+        harness.waitFor([&] { return harness.findItem(QStringLiteral("sheetHandle")) == nullptr; }, 3000);
     }
 
     QQuickItem* frame() { return harness.item(QStringLiteral("pictureFrame")); }
@@ -113,7 +112,6 @@ TEST_F(Guides, TheGridSteppersChangeTheCountsWithinTheirLimitsAndTheLinesOnThePi
     harness.click(plus);
     EXPECT_EQ(grid.verticalLinesCount(), 1);
     EXPECT_TRUE(grid.isEnabled()); // a press shows the grid even from 0 lines
-    QTest::qWait(50);
     EXPECT_TRUE(magentaAt(width / 2));
 
     for (int i = 0; i < 12; ++i)
@@ -147,7 +145,7 @@ TEST_F(Guides, AnAddedLineFollowsItsDragOnlyWhileTheSettingsAreOpen)
     // With the picture mirrored, a drag to the right moves the line towards the
     // unflipped left edge.
     document().adjustModel()->setIsFlippedHorizontally(true);
-    QTest::qWait(50);
+    QCoreApplication::processEvents();
     const QPoint mirrored = onPicture({before, frame()->height() * 0.5});
     harness.drag(mirrored, mirrored + QPoint(30, 0));
     EXPECT_NEAR(symmetry.verticalLinePositions()[0], before - 30, 1.0);
@@ -155,7 +153,7 @@ TEST_F(Guides, AnAddedLineFollowsItsDragOnlyWhileTheSettingsAreOpen)
 
     // Settings closed: the handles are gone and a drag leaves the line alone.
     symmetry.setAreSettingsOpen(false);
-    QTest::qWait(300);
+    ASSERT_TRUE(harness.waitFor([&] { return harness.findItem(QStringLiteral("verticalLine0")) == nullptr; }, 3000));
     const double kept = symmetry.verticalLinePositions()[0];
     const QPoint line = onPicture({kept, frame()->height() * 0.5});
     harness.drag(line, line + QPoint(60, 0));
@@ -184,7 +182,7 @@ TEST_F(Guides, TheSpiralIsDraggedResizedTurnedAndFlippedAndStored)
     // Mirrored left to right, the spiral's layer turns a drag to the right into a smaller x.
     harness.click(harness.item(QStringLiteral("spiralFlipHorizontalButton")));
     ASSERT_TRUE(spiral.isHorizontallyFlipped());
-    QTest::qWait(50);
+    QCoreApplication::processEvents();
     const PointF placed = spiral.goldenSpiralPosition();
     const QPoint shown = onPicture({picture.width() - placed.x, placed.y});
     harness.drag(shown, shown + QPoint(50, 0));
@@ -200,41 +198,69 @@ TEST_F(Guides, TheSpiralIsDraggedResizedTurnedAndFlippedAndStored)
     EXPECT_NEAR(spiral.goldenSpiralScale(), 1.1, 1e-9);
 }
 
+// Each guide's panel opens over the picture while the guide stays drawn on it, in its
+// own colour where its lines lie: the grid's thirds, the phi grid at 0.382 and 0.618 of
+// the width; the other guides change the picture where they lie.
 TEST_F(Guides, EveryGuidePanelOverThePicture)
 {
     MainScreenViewModel& d = document();
-    d.gridModel()->setIsEnabled(true);
-    d.gridModel()->setVerticalLinesCount(2);
-    d.gridModel()->setHorizontalLinesCount(2);
-    d.phiGridModel()->setIsEnabled(true);
+    const QImage bare = harness.grab();
+    const auto changedPixels = [&](const QImage& window) {
+        const QRectF box = frame()->mapRectToScene(QRectF(0, 0, frame()->width(), frame()->height() * 0.5));
+        int changed = 0;
+        for (int y = int(box.top()) + 2; y < int(box.bottom()) - 2; y += 3)
+            for (int x = int(box.left()) + 2; x < int(box.right()) - 2; x += 3)
+                changed += window.pixel(x, y) != bare.pixel(x, y);
+        return changed;
+    };
+    const auto colourAtColumn = [&](const QImage& window, double fraction, QRgb colour) {
+        for (int dx = -2; dx <= 2; ++dx) {
+            const QRgb p = window.pixel(onPicture({frame()->width() * fraction, frame()->height() * 0.25}) + QPoint(dx, 0));
+            if (std::abs(qRed(p) - qRed(colour)) + std::abs(qGreen(p) - qGreen(colour)) + std::abs(qBlue(p) - qBlue(colour)) < 60)
+                return true;
+        }
+        return false;
+    };
+    d.gridModel()->setLinesColour({1, 0, 1, 1});
     d.phiGridModel()->setLinesColour({1, 0.8, 0, 1});
-    d.dynamicSymmetryModel()->setVerticalLinePositions({120});
-    d.armatureHarmonicModel()->setHorizontalLinePositions({80});
-    d.goldenSpiralModel()->setIsEnabled(true);
-    d.goldenTriangleModel()->setIsEnabled(true);
-    d.goldenTriangleModel()->setColor({0.2, 1, 0.4, 1});
 
     const QString out = qEnvironmentVariable("QUILLMERE_UI_GRABS");
-    // Each control with an item its panel shows.
-    const QList<std::pair<QString, QString>> panels{
-        {QStringLiteral("Grid"), QStringLiteral("gridVerticalStepperPlus")},
-        {QStringLiteral("Phi Grid"), QStringLiteral("phiGridColourButton")},
-        {QStringLiteral("Dynamic Symmetry"), QStringLiteral("dynamicSymmetryVerticalStepperPlus")},
-        {QStringLiteral("Harmonic Armature"), QStringLiteral("harmonicArmatureHorizontalStepperPlus")},
-        {QStringLiteral("Golden Ratio Spiral"), QStringLiteral("spiralRotateButton")},
-        {QStringLiteral("Golden Triangle"), QStringLiteral("triangleFlipButton")},
+    struct Case
+    {
+        const char* control;
+        const char* panelItem;
+        std::function<void(MainScreenViewModel&, bool)> show;
+        QList<std::pair<double, QRgb>> columns; // where the lines are, and their colour
     };
-    for (const auto& [control, shown] : panels) {
-        SCOPED_TRACE(control.toStdString());
-        openSettings(control);
-        ASSERT_NE(harness.item(shown), nullptr);
+    const Case cases[] = {
+        {"Grid", "gridVerticalStepperPlus", [](MainScreenViewModel& m, bool on) { m.gridModel()->setIsEnabled(on); },
+         {{1.0 / 3, qRgb(255, 0, 255)}, {2.0 / 3, qRgb(255, 0, 255)}}},
+        {"Phi Grid", "phiGridColourButton", [](MainScreenViewModel& m, bool on) { m.phiGridModel()->setIsEnabled(on); },
+         {{0.382, qRgb(255, 204, 0)}, {0.618, qRgb(255, 204, 0)}}},
+        {"Dynamic Symmetry", "dynamicSymmetryVerticalStepperPlus",
+         [](MainScreenViewModel& m, bool on) { m.dynamicSymmetryModel()->setIsEnabled(on); }, {}},
+        {"Harmonic Armature", "harmonicArmatureHorizontalStepperPlus",
+         [](MainScreenViewModel& m, bool on) { m.armatureHarmonicModel()->setIsEnabled(on); }, {}},
+        {"Golden Ratio Spiral", "spiralRotateButton",
+         [](MainScreenViewModel& m, bool on) { m.goldenSpiralModel()->setIsEnabled(on); }, {}},
+        {"Golden Triangle", "triangleFlipButton",
+         [](MainScreenViewModel& m, bool on) { m.goldenTriangleModel()->setIsEnabled(on); }, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.control);
+        c.show(d, true);
+        openSettings(QString::fromLatin1(c.control));
+        ASSERT_NE(harness.item(QString::fromLatin1(c.panelItem)), nullptr);
         const QImage window = harness.grab();
-        ASSERT_FALSE(window.isNull());
+        EXPECT_GT(changedPixels(window), 20) << "the guide is drawn over the picture";
+        for (const auto& [fraction, colour] : c.columns)
+            EXPECT_TRUE(colourAtColumn(window, fraction, colour)) << "a line at " << fraction;
         if (!out.isEmpty()) {
             QDir().mkpath(out);
-            window.save(QDir(out).filePath(QString(control).remove(QLatin1Char(' ')) + QStringLiteral(".png")));
+            window.save(QDir(out).filePath(QString::fromLatin1(c.control).remove(QLatin1Char(' ')) + QStringLiteral(".png")));
         }
         closeSettings();
+        c.show(d, false);
     }
 }
 

@@ -40,7 +40,7 @@ void WindowHarness::start()
     window()->resize(m_size);
     window()->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window()));
-    QTest::qWait(50);
+    QCoreApplication::processEvents();
 }
 
 QQuickItem* WindowHarness::findItem(const QString& objectName) const
@@ -72,7 +72,7 @@ void WindowHarness::click(QQuickItem* item)
 void WindowHarness::click(QPoint point, Qt::MouseButton button)
 {
     QTest::mouseClick(window(), button, Qt::NoModifier, point);
-    QTest::qWait(20);
+    QCoreApplication::processEvents();
 }
 
 void WindowHarness::drag(QPoint from, QPoint to, int steps)
@@ -83,7 +83,7 @@ void WindowHarness::drag(QPoint from, QPoint to, int steps)
         QTest::mouseMove(window(), p, 10);
     }
     QTest::mouseRelease(window(), Qt::LeftButton, Qt::NoModifier, to);
-    QTest::qWait(20);
+    QCoreApplication::processEvents();
 }
 
 bool WindowHarness::waitFor(const std::function<bool()>& done, int ms)
@@ -100,8 +100,31 @@ bool WindowHarness::waitFor(const std::function<bool()>& done, int ms)
 
 bool WindowHarness::settle(int ms)
 {
-    QTest::qWait(30);
+    QCoreApplication::processEvents();
     return waitFor([this] { return !application().busy(); }, ms);
+}
+
+QQuickItem* WindowHarness::waitForItem(const QString& objectName, int ms)
+{
+    waitFor([&] { return findItem(objectName) != nullptr; }, ms);
+    return item(objectName);
+}
+
+bool WindowHarness::waitStill(QQuickItem* item, int ms)
+{
+    if (!item)
+        return false;
+    QRectF last;
+    int stillPolls = 0;
+    // Still for three polls in a row: longer than a frame of any running animation.
+    return waitFor(
+        [&] {
+            const QRectF now = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+            stillPolls = now == last ? stillPolls + 1 : 0;
+            last = now;
+            return stillPolls >= 3;
+        },
+        ms);
 }
 
 QImage WindowHarness::grab() const

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "AppInstance.h"
+#include "shell/AppInstance.h"
 #include "support/TestSupport.h"
 
 #include <QQuickItem>
@@ -37,6 +37,11 @@ public:
     void drag(QPoint from, QPoint to, int steps = 8);
     // Lets queued work (renders, layout) finish until `done` holds or `ms` pass.
     bool waitFor(const std::function<bool()>& done, int ms = 10000);
+    // Waits until an item with that objectName is shown; fails the test when none comes.
+    QQuickItem* waitForItem(const QString& objectName, int ms = 3000);
+    // Waits until the item has stopped moving on screen (a sheet slid in, a capsule opened,
+    // the row came to rest).
+    bool waitStill(QQuickItem* item, int ms = 3000);
     // Waits until no processed picture is being made.
     bool settle(int ms = 20000);
 

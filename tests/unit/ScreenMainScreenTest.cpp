@@ -7,6 +7,7 @@
 #include "support/TestSupport.h"
 
 #include <QFile>
+#include <QSet>
 
 #include <gtest/gtest.h>
 
@@ -113,14 +114,14 @@ struct InteractiveCase
 {
     const char* what;
     ControlsType group;
-    const char* selected;
+    std::optional<ControlID> selected;
     bool visible;
     std::function<void(MainScreenViewModel&)> setUp;
-    bool interactive;
-    bool cropInteractive = false;
+    InteractiveTool tool;
 };
 
-TEST_F(ScreenMainScreen, InteractiveModesTable)
+// Which tool takes the picture's gestures, decided on control ids alone.
+TEST_F(ScreenMainScreen, InteractiveToolTable)
 {
     const auto none = [](MainScreenViewModel&) {};
     const auto artwork = [](MainScreenViewModel& m) {
@@ -131,30 +132,36 @@ TEST_F(ScreenMainScreen, InteractiveModesTable)
     const auto cropOn = [](MainScreenViewModel& m) { m.adjustModel()->setIsCropEnabled(true); };
     const auto headOn = [](MainScreenViewModel& m) { m.portraitSimplificationModel()->setIsEnabled(true); };
     using C = ControlsType;
+    using I = ControlID;
+    using T = InteractiveTool;
     const InteractiveCase cases[] = {
-        {"nothing selected", C::valuesAndShapes, "", true, none, false},
-        {"compare tab with artwork, overlay off", C::compare, "Your Artwork", true, artwork, true},
-        {"compare tab with artwork, not shown", C::compare, "Your Artwork", false, artwork, false},
-        {"compare tab without artwork", C::compare, "Camera", true, none, false},
-        {"artwork on another tab", C::composition, "Grid", true, artwork, false},
-        {"spiral selected and on", C::composition, "Golden Ratio Spiral", true, spiralOn, true},
-        {"spiral selected, off", C::composition, "Golden Ratio Spiral", true, none, false},
-        {"spiral on, grid selected", C::composition, "Grid", true, spiralOn, false},
-        {"dynamic symmetry settings open", C::composition, "Dynamic Symmetry", true,
-         [](MainScreenViewModel& m) { m.dynamicSymmetryModel()->setAreSettingsOpen(true); }, true},
-        {"harmonic armature on, settings closed", C::composition, "Harmonic Armature", true,
-         [](MainScreenViewModel& m) { m.armatureHarmonicModel()->setIsEnabled(true); }, false},
-        {"crop selected and on", C::adjust, "Crop", true, cropOn, true, true},
-        {"crop on, flip selected", C::adjust, "Vertical Flip", true, cropOn, false},
-        {"crop selected, off", C::adjust, "Crop", true, none, false},
-        {"head simplification on", C::portrait, "Head Simplification", true, headOn, true},
-        {"head simplification without interaction", C::portrait, "Head Simplification", true,
+        {"nothing selected", C::valuesAndShapes, std::nullopt, true, none, T::none},
+        {"compare tab with artwork, overlay off", C::compare, I::artwork, true, artwork, T::compare},
+        {"compare tab with artwork, not shown", C::compare, I::artwork, false, artwork, T::none},
+        {"compare tab without artwork", C::compare, I::camera, true, none, T::none},
+        {"artwork on another tab", C::composition, I::grid, true, artwork, T::none},
+        {"spiral selected and on", C::composition, I::goldenSpiral, true, spiralOn, T::goldenSpiral},
+        {"spiral selected, off", C::composition, I::goldenSpiral, true, none, T::none},
+        {"spiral on, grid selected", C::composition, I::grid, true, spiralOn, T::none},
+        {"dynamic symmetry settings open", C::composition, I::dynamicSymmetry, true,
+         [](MainScreenViewModel& m) { m.dynamicSymmetryModel()->setAreSettingsOpen(true); }, T::dynamicSymmetry},
+        {"harmonic armature settings open", C::composition, I::harmonicArmature, true,
+         [](MainScreenViewModel& m) { m.armatureHarmonicModel()->setAreSettingsOpen(true); }, T::harmonicArmature},
+        {"harmonic armature on, settings closed", C::composition, I::harmonicArmature, true,
+         [](MainScreenViewModel& m) { m.armatureHarmonicModel()->setIsEnabled(true); }, T::none},
+        {"crop selected and on", C::adjust, I::crop, true, cropOn, T::crop},
+        {"crop on, flip selected", C::adjust, I::verticalFlip, true, cropOn, T::none},
+        {"crop selected, off", C::adjust, I::crop, true, none, T::none},
+        {"head simplification on", C::portrait, I::headSimplification, true, headOn, T::head},
+        {"head simplification without interaction", C::portrait, I::headSimplification, true,
          [](MainScreenViewModel& m) {
              m.portraitSimplificationModel()->setIsEnabled(true);
              m.portraitSimplificationModel()->setIsUserInteractionEnabled(false);
          },
-         false},
-        {"head simplification on, proportions selected", C::portrait, "Head Proportions", true, headOn, false},
+         T::none},
+        {"head simplification on, proportions selected", C::portrait, I::headProportions, true, headOn, T::none},
+        {"head proportions on", C::portrait, I::headProportions, true,
+         [](MainScreenViewModel& m) { m.portraitProportionsModel()->setIsEnabled(true); }, T::head},
     };
     for (const InteractiveCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -162,9 +169,24 @@ TEST_F(ScreenMainScreen, InteractiveModesTable)
         c.setUp(*fresh);
         MainScreen screen(c.group, *fresh);
         screen.setVisible(c.visible);
-        screen.setSelectedControlName(QString::fromUtf8(c.selected));
-        EXPECT_EQ(screen.isInteractiveModeActive(), c.interactive);
-        EXPECT_EQ(screen.isCropInteractive(), c.cropInteractive);
+        screen.setSelectedControl(c.selected);
+        EXPECT_EQ(screen.interactiveTool(), c.tool);
+        EXPECT_EQ(screen.isInteractiveModeActive(), c.tool != T::none);
+        EXPECT_EQ(screen.isCropInteractive(), c.tool == T::crop);
+    }
+}
+
+// Every control carries its own id, so the labels are free to change.
+TEST_F(ScreenMainScreen, ControlIdsAreUniqueWithinAGroup)
+{
+    d.setArtworkToCompareImage(test::samplePicture(2));
+    for (const ControlsType group : {ControlsType::valuesAndShapes, ControlsType::portrait, ControlsType::composition,
+                                     ControlsType::adjust, ControlsType::compare}) {
+        QSet<ControlID> seen;
+        for (const Control& control : makeControls(group, d)) {
+            EXPECT_FALSE(seen.contains(control.id)) << control.name.toStdString();
+            seen.insert(control.id);
+        }
     }
 }
 
@@ -172,20 +194,20 @@ TEST_F(ScreenMainScreen, HelpButtonWhileTheSelectedControlsTopicIsUnread)
 {
     MainScreen composition(ControlsType::composition, d);
     EXPECT_EQ(composition.unseenHelpTopic(), std::nullopt) << "nothing selected";
-    composition.setSelectedControlName(QStringLiteral("Grid"));
+    composition.setSelectedControl(ControlID::grid);
     EXPECT_EQ(composition.unseenHelpTopic(), ToolHelpTopicID::grid);
     composition.setSeenHelpTopicIDs({ToolHelpTopicID::grid});
     EXPECT_EQ(composition.unseenHelpTopic(), std::nullopt);
-    composition.setSelectedControlName(QStringLiteral("Phi Grid"));
+    composition.setSelectedControl(ControlID::phiGrid);
     EXPECT_EQ(composition.unseenHelpTopic(), ToolHelpTopicID::phiGrid);
 
     MainScreen values(ControlsType::valuesAndShapes, d);
     values.setSeenHelpTopicIDs({ToolHelpTopicID::outline});
-    values.setSelectedControlName(QStringLiteral("Outlines"));
+    values.setSelectedControl(ControlID::outlines);
     EXPECT_EQ(values.unseenHelpTopic(), std::nullopt);
 
     MainScreen portrait(ControlsType::portrait, d);
-    portrait.setSelectedControlName(QStringLiteral("Background Removal"));
+    portrait.setSelectedControl(ControlID::backgroundRemoval);
     EXPECT_EQ(portrait.unseenHelpTopic(), std::nullopt) << "a control without a topic";
 }
 

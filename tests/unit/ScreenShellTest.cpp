@@ -34,13 +34,6 @@ TEST_F(ScreenTabShell, SavesWhenTheApplicationLeavesTheForegroundOnly)
     };
     for (const auto& [state, saves] : states)
         EXPECT_EQ(TabShell::savesOn(state), saves) << state;
-
-    EXPECT_FALSE(shell.applicationStateChanged(Qt::ApplicationActive));
-    EXPECT_EQ(savedCalls, 0);
-    EXPECT_TRUE(store.loadAll().isEmpty());
-    EXPECT_TRUE(shell.applicationStateChanged(Qt::ApplicationInactive));
-    EXPECT_EQ(savedCalls, 1);
-    EXPECT_EQ(store.loadAll().size(), 1);
 }
 
 TEST_F(ScreenTabShell, ClosingUnchangedAddsOneDocumentAndLaterSavesReplaceIt)
@@ -52,7 +45,7 @@ TEST_F(ScreenTabShell, ClosingUnchangedAddsOneDocumentAndLaterSavesReplaceIt)
     ASSERT_EQ(store.loadAll().size(), 1);
 
     document->valuesModel()->setIsValueVisualisationEnabled(true);
-    ASSERT_TRUE(shell.applicationStateChanged(Qt::ApplicationHidden));
+    ASSERT_TRUE(shell.save());
     ASSERT_TRUE(shell.save());
     const QList<DocumentPtr> stored = store.loadAll();
     ASSERT_EQ(stored.size(), 1) << "the same picture replaces its stored copy";

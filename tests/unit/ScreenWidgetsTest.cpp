@@ -81,6 +81,35 @@ TEST(ControlRowTracker, SelectionIsTheFirstCellWhoseRightEdgeHasNotPassedTheCent
     }
 }
 
+// Where an opened control settles: cells before it count at their own widths, and on a
+// narrow row an opened capsule that would run past the right edge moves left, never far
+// enough to lose the selection.
+TEST(ControlRowTracker, SettledOffsetOfAnOpenedCell)
+{
+    using Layout = ControlRowTracker::Layout;
+    struct Case
+    {
+        const char* what;
+        int index;
+        int openIndex;
+        Layout layout;
+        double offset;
+    };
+    const Case cases[] = {
+        {"first cell, none open", 0, -1, {4, 300, 800}, 0},
+        {"third cell, none open", 2, -1, {4, 300, 800}, 140},
+        {"after an open cell", 2, 0, {4, 300, 800}, 300 + 20 + 70},
+        {"open on a wide row: fits", 1, 1, {4, 300, 800}, 70},
+        // Overflow: 390/2 - 25 + 340 - (390 - 8) = 128, within the 144 the centre allows.
+        {"open on a narrow row: moved to show it", 1, 1, {4, 340, 390}, 70 + 128},
+        // Overflow 273 is clamped to 340/2 - 25 - 1 = 144.
+        {"open on a very narrow row: stays selected", 1, 1, {4, 340, 100}, 70 + 144},
+        {"index past the end", 9, -1, {4, 300, 800}, 280},
+    };
+    for (const Case& c : cases)
+        EXPECT_DOUBLE_EQ(ControlRowTracker::settledOffsetOfCell(c.index, c.openIndex, c.layout), c.offset) << c.what;
+}
+
 TEST(ControlRowTracker, OneTickPerChangeOfSelectionAndNoneWhileHapticsAreOff)
 {
     ControlRowTracker tracker;

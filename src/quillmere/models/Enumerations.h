@@ -62,6 +62,61 @@ enum class ToolHelpTopicID {
 };
 Q_ENUM_NS(ToolHelpTopicID)
 
+// Every control of the row, whatever its label says: behaviour is decided on these, so
+// renaming or translating a label changes nothing.
+enum class ControlID {
+    values,
+    outlines,
+    shapeSimplification,
+    blur,
+    headSimplification,
+    headProportions,
+    backgroundRemoval,
+    grid,
+    phiGrid,
+    dynamicSymmetry,
+    harmonicArmature,
+    goldenSpiral,
+    goldenTriangle,
+    horizontalFlip,
+    verticalFlip,
+    blackAndWhite,
+    crop,
+    camera,
+    artwork,
+    artworkBlackAndWhite,
+    deleteArtwork,
+};
+Q_ENUM_NS(ControlID)
+
+// The settings panel an expandable control opens in the bottom sheet.
+enum class SettingsPanel {
+    none,
+    values,
+    shapeSimplification,
+    blur,
+    headSimplification,
+    headProportions,
+    grid,
+    phiGrid,
+    dynamicSymmetry,
+    harmonicArmature,
+    goldenSpiral,
+    goldenTriangle,
+    crop,
+    compareArtwork,
+};
+Q_ENUM_NS(SettingsPanel)
+
+// The tool whose gestures own the picture while pinch-to-zoom is off; none when zoom and
+// pan have it.
+enum class InteractiveTool { none, crop, goldenSpiral, dynamicSymmetry, harmonicArmature, head, compare };
+Q_ENUM_NS(InteractiveTool)
+
+// The guides with settings of their own, for the screens that serve several of them.
+enum class GuideKind { grid, phiGrid, dynamicSymmetry, harmonicArmature, goldenSpiral, goldenTriangle };
+Q_ENUM_NS(GuideKind)
+
 // The two entries of a document's picture cache.
 enum class CacheKey { reference, artwork };
 Q_ENUM_NS(CacheKey)

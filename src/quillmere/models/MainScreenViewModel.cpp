@@ -187,13 +187,13 @@ std::optional<QImage> MainScreenViewModel::artworkToCompareImage() const
         return m_artworkToCompareImage;
     if (!m_artworkFileName)
         return std::nullopt;
-    const auto path = m_folders.documentFile(*m_artworkFileName);
-    if (!path)
-        return std::nullopt;
-    QImage artwork = PictureFiles::read(*path);
-    if (artwork.isNull())
-        return std::nullopt;
-    return artwork;
+    const std::lock_guard guard(m_readArtworkMutex);
+    if (!m_readArtwork || m_readArtwork->first != *m_artworkFileName) {
+        const auto path = m_folders.documentFile(*m_artworkFileName);
+        QImage artwork = path ? PictureFiles::read(*path) : QImage();
+        m_readArtwork.emplace(*m_artworkFileName, artwork.isNull() ? std::nullopt : std::optional<QImage>(artwork));
+    }
+    return m_readArtwork->second;
 }
 
 void MainScreenViewModel::deleteArtworkFile()

@@ -23,6 +23,7 @@
 
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 
 namespace quillmere {
@@ -81,8 +82,10 @@ public:
     QImage image() const;
     std::optional<QString> imagePath() const;
 
-    // The user's artwork: the one set in memory, else the one stored in its file.
+    // The user's artwork: the one set in memory, else the one stored in its file (read once
+    // and kept while the file name stays the same).
     std::optional<QImage> artworkToCompareImage() const;
+    bool hasArtwork() const { return artworkToCompareImage().has_value(); }
     void setArtworkToCompareImage(const std::optional<QImage>& artwork);
 
     Q_INVOKABLE void resetHands();
@@ -130,6 +133,9 @@ private:
 
     AppFolders m_folders;
     std::optional<QImage> m_artworkToCompareImage;
+    // The stored artwork as last read, by file name; screens ask on every change.
+    mutable std::mutex m_readArtworkMutex;
+    mutable std::optional<std::pair<QString, std::optional<QImage>>> m_readArtwork;
     std::map<CacheKey, QImage> m_cachedImages;
     OneShotWatch m_effectWatch;
     std::unique_ptr<ImageProcessor> m_imageProcessingManager;

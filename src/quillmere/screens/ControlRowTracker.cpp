@@ -66,4 +66,24 @@ ControlRowTracker::ScrollResult ControlRowTracker::didScroll(double x)
     return result;
 }
 
+void ControlRowTracker::setCellCount(int count)
+{
+    m_frames.removeIf([count](auto it) { return it.key() >= count; });
+}
+
+double ControlRowTracker::settledOffsetOfCell(int index, int openIndex, const Layout& layout)
+{
+    double x = 0;
+    for (int i = 0; i < index && i < layout.count; ++i)
+        x += (i == openIndex ? layout.openWidth : layout.cellWidth) + layout.spacing;
+    if (index == openIndex) {
+        constexpr double edgeMargin = 8;
+        const double overflow = (layout.rowWidth / 2 - layout.cellWidth / 2) + layout.openWidth
+                                - (layout.rowWidth - edgeMargin);
+        // The cell stays selected while its centre has not passed the row's centre line.
+        x += std::clamp(overflow, 0.0, std::max(layout.openWidth / 2 - layout.cellWidth / 2 - 1, 0.0));
+    }
+    return x;
+}
+
 } // namespace quillmere

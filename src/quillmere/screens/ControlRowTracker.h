@@ -37,6 +37,26 @@ public:
     // The selection scrolling last made: restored when the row appears again.
     int previousOffsettedSegment() const { return m_previousOffsettedSegment; }
 
+    // Keeps the frames of the first `count` cells only.
+    void setCellCount(int count);
+    void setCellFrame(int index, QRectF frame) { m_frames[index] = frame; }
+
+    // How the row lays its cells out: every cell `cellWidth` wide, `spacing` apart, the
+    // open one (if any) `openWidth` wide.
+    struct Layout
+    {
+        int count = 0;
+        double openWidth = 0;
+        double rowWidth = 0;
+        double cellWidth = 50;
+        double spacing = 20;
+    };
+    // The content offset that puts cell `index` in the middle once the row has settled with
+    // `openIndex` open: where to scroll while the cells still resize. An open cell whose
+    // capsule would run past the row's right edge on a narrow window is moved left just
+    // enough to show it whole, never so far that it stops being selected.
+    static double settledOffsetOfCell(int index, int openIndex, const Layout& layout);
+
 private:
     QMap<int, QRectF> m_frames;
     bool m_isHapticFeedbackEnabled = true;

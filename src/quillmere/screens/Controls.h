@@ -12,29 +12,13 @@ namespace quillmere {
 
 class MainScreenViewModel;
 
-// The settings panel an expandable control opens in the bottom sheet.
-enum class SettingsPanel {
-    none,
-    values,
-    shapeSimplification,
-    blur,
-    headSimplification,
-    headProportions,
-    grid,
-    phiGrid,
-    dynamicSymmetry,
-    harmonicArmature,
-    goldenSpiral,
-    goldenTriangle,
-    crop,
-    compareArtwork,
-};
-
 // One button of the control row. Expandable controls open an On/Off pair (`setActive`) and
 // maybe a settings button; toggle controls run `action` when tapped.
 struct Control
 {
+    ControlID id = ControlID::values;
     ControlType type = ControlType::toggle;
+    // The English label, shown translated; never compared.
     QString name;
     // The symbol's name in the symbol set the screens draw from.
     QString symbol;
@@ -60,5 +44,8 @@ QList<Control> makeControls(ControlsType group, MainScreenViewModel& document);
 
 // The label a control's name is shown with above the row.
 QString controlLabel(const QString& name);
+
+// The control of `id` in `controls`, or none.
+const Control* findControl(const QList<Control>& controls, ControlID id);
 
 } // namespace quillmere

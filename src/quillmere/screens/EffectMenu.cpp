@@ -17,7 +17,7 @@ EffectMenuItem row(const char* id, const char* name, Model* model, const auto& (
 QList<EffectMenuItem> effectMenuItems(MainScreenViewModel& d)
 {
     const auto always = [] { return true; };
-    const auto hasArtwork = [&d] { return d.artworkToCompareImage().has_value(); };
+    const auto hasArtwork = [&d] { return d.hasArtwork(); };
     return {
         row("values", "Values", d.valuesModel(), &ValuesModel::isValueVisualisationEnabled,
             &ValuesModel::setIsValueVisualisationEnabled, always),

@@ -11,11 +11,6 @@ MainScreen::MainScreen(ControlsType controlsType, MainScreenViewModel& document)
 {
 }
 
-void MainScreen::setSelectedControlName(const QString& name)
-{
-    m_selectedControlName = name;
-}
-
 bool MainScreen::isAnyEffectEnabled(const MainScreenViewModel& d)
 {
     const AdjustModel& a = *d.adjustModel();
@@ -80,37 +75,47 @@ bool MainScreen::is3DInteractionActive() const
 {
     const auto& simplification = *m_document.portraitSimplificationModel();
     const auto& proportions = *m_document.portraitProportionsModel();
-    return (isSelected("Head Simplification") && simplification.isUserInteractionEnabled()
+    return (isSelected(ControlID::headSimplification) && simplification.isUserInteractionEnabled()
             && simplification.isEnabled())
-           || (isSelected("Head Proportions") && proportions.isUserInteractionEnabled() && proportions.isEnabled());
+           || (isSelected(ControlID::headProportions) && proportions.isUserInteractionEnabled() && proportions.isEnabled());
 }
 
 bool MainScreen::isCropInteractive() const
 {
-    return m_document.adjustModel()->isCropEnabled() && isSelected("Crop");
+    return m_document.adjustModel()->isCropEnabled() && isSelected(ControlID::crop);
 }
 
 bool MainScreen::isInteractiveModeActive() const
 {
+    return interactiveTool() != InteractiveTool::none;
+}
+
+InteractiveTool MainScreen::interactiveTool() const
+{
     const MainScreenViewModel& d = m_document;
-    return is3DInteractionActive()
-           || (m_controlsType == ControlsType::compare && m_isVisible && d.artworkToCompareImage().has_value())
-           || (isSelected("Dynamic Symmetry") && d.dynamicSymmetryModel()->areSettingsOpen())
-           || (isSelected("Harmonic Armature") && d.armatureHarmonicModel()->areSettingsOpen())
-           || (isSelected("Golden Ratio Spiral") && d.goldenSpiralModel()->isEnabled()) || isCropInteractive();
+    if (isCropInteractive())
+        return InteractiveTool::crop;
+    if (is3DInteractionActive())
+        return InteractiveTool::head;
+    if (m_controlsType == ControlsType::compare && m_isVisible && d.hasArtwork())
+        return InteractiveTool::compare;
+    if (isSelected(ControlID::dynamicSymmetry) && d.dynamicSymmetryModel()->areSettingsOpen())
+        return InteractiveTool::dynamicSymmetry;
+    if (isSelected(ControlID::harmonicArmature) && d.armatureHarmonicModel()->areSettingsOpen())
+        return InteractiveTool::harmonicArmature;
+    if (isSelected(ControlID::goldenSpiral) && d.goldenSpiralModel()->isEnabled())
+        return InteractiveTool::goldenSpiral;
+    return InteractiveTool::none;
 }
 
 std::optional<ToolHelpTopicID> MainScreen::unseenHelpTopic() const
 {
-    if (m_selectedControlName.isEmpty())
+    if (!m_selectedControl)
         return std::nullopt;
-    for (const Control& control : controls()) {
-        if (control.name != m_selectedControlName)
-            continue;
-        if (control.helpTopicID && !m_seenHelpTopicIDs.contains(*control.helpTopicID))
-            return control.helpTopicID;
-        return std::nullopt;
-    }
+    const QList<Control> all = controls();
+    const Control* control = findControl(all, *m_selectedControl);
+    if (control && control->helpTopicID && !m_seenHelpTopicIDs.contains(*control->helpTopicID))
+        return control->helpTopicID;
     return std::nullopt;
 }
 

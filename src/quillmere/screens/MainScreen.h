@@ -26,9 +26,9 @@ public:
 
     QList<Control> controls() const { return makeControls(m_controlsType, m_document); }
 
-    // The control selected in the row, by name; empty for none.
-    const QString& selectedControlName() const { return m_selectedControlName; }
-    void setSelectedControlName(const QString& name);
+    // The control selected in the row; none for none.
+    std::optional<ControlID> selectedControl() const { return m_selectedControl; }
+    void setSelectedControl(std::optional<ControlID> control) { m_selectedControl = control; }
 
     bool isVisible() const { return m_isVisible; }
     void setVisible(bool visible) { m_isVisible = visible; }
@@ -44,6 +44,8 @@ public:
 
     // A tool that takes gestures owns the picture, so pinch-to-zoom is off.
     bool isInteractiveModeActive() const;
+    // Which tool that is; none while zoom and pan have the picture.
+    InteractiveTool interactiveTool() const;
     bool is3DInteractionActive() const;
     bool isCropInteractive() const;
 
@@ -56,11 +58,11 @@ public:
     bool setImageFrameSize(QSizeF size);
 
 private:
-    bool isSelected(const char* label) const { return m_selectedControlName == QLatin1String(label); }
+    bool isSelected(ControlID control) const { return m_selectedControl == control; }
 
     ControlsType m_controlsType;
     MainScreenViewModel& m_document;
-    QString m_selectedControlName;
+    std::optional<ControlID> m_selectedControl;
     bool m_isVisible = false;
     QSet<QString> m_previousEnabledEffectIDs;
     QSet<ToolHelpTopicID> m_seenHelpTopicIDs;

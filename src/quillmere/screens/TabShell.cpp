@@ -24,12 +24,4 @@ bool TabShell::save()
     return written;
 }
 
-bool TabShell::applicationStateChanged(Qt::ApplicationState state)
-{
-    if (!savesOn(state))
-        return false;
-    save();
-    return true;
-}
-
 } // namespace quillmere

@@ -24,8 +24,6 @@ public:
     // collection, then calls `onSaved` (also after a failed save, which leaves the stored
     // collection as it was). Returns whether the collection was written.
     bool save();
-    // Saves when the new state asks for it; returns whether a save ran.
-    bool applicationStateChanged(Qt::ApplicationState state);
 
 private:
     ModelFileManager& m_store;

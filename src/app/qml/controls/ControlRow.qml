@@ -4,7 +4,7 @@ import Quillmere
 
 // The row of tool buttons under the picture. It scrolls sideways and rests with one button
 // in the middle: that one is the selected control. Tapping an expandable button opens it
-// and scrolls it to the middle; any drag closes it. ControlRowModel decides.
+// and scrolls it to the middle; any drag closes it. ControlRowController decides.
 Flickable {
     id: row
 
@@ -22,7 +22,7 @@ Flickable {
     clip: false
     objectName: "controlRow"
 
-    ControlRowModel {
+    ControlRowController {
         id: rowModel
         count: row.controller.controls.length
         onSelectionChanged: (index) => row.controller.selectedIndex = index
@@ -40,8 +40,12 @@ Flickable {
     onMovementStarted: openIndex = -1
     onMovementEnded: snap.go(rowModel.restingOffset(contentX))
     Component.onCompleted: {
-        row.controller.selectedIndex = rowModel.restoredSelection()
+        rowModel.setHapticFeedbackEnabled(false)
+        if (row.controller.selectedIndex < 0)
+            row.controller.selectedIndex = rowModel.restoredSelection()
+        contentX = rowModel.restoredOffset(row.controller.selectedIndex, row.openWidth, row.width)
         rowModel.didScroll(contentX)
+        rowModel.setHapticFeedbackEnabled(true)
     }
 
     NumberAnimation {

@@ -1,19 +1,19 @@
 import QtQuick
 import Quillmere
 
-// Minus, the value, plus, for a guide's line count or its added lines. `guide` is "grid",
-// "dynamicSymmetry" or "harmonicArmature"; the limits and what a press does are the
-// GridStepperModel's. Buttons are named after the stepper: <objectName>Minus / Plus.
+// Minus, the value, plus, for a guide's line count or its added lines. `guide` is the grid,
+// dynamic symmetry or harmonic armature (Quill.GuideKind); the limits and what a press does are the
+// GridStepperController's. Buttons are named after the stepper: <objectName>Minus / Plus.
 Row {
     id: stepper
 
     required property Document document
-    required property string guide
+    required property int guide
     property bool vertical: true
 
     spacing: 16
 
-    GridStepperModel {
+    GridStepperController {
         id: model
         document: stepper.document
         guide: stepper.guide

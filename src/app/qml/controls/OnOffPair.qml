@@ -7,7 +7,7 @@ Row {
 
     required property ControlEntry entry
 
-    spacing: entry.name === "Golden Ratio Spiral" || entry.name === "Golden Triangle" ? 28 : 16
+    spacing: entry.id === Quill.ControlID.goldenSpiral || entry.id === Quill.ControlID.goldenTriangle ? 28 : 16
 
     SetValueButton {
         text: qsTr("ON").toUpperCase()

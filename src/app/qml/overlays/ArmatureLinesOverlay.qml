@@ -10,20 +10,17 @@ Item {
 
     required property EditorSession session
     required property MainScreenController controller
-    // The guide whose lines are shown here ("" for none), so the line guides leave them out.
-    readonly property string drawnGuide: armatureLines.active ? armatureLines.guide : ""
-
-    ArmatureLinesModel {
+    ArmatureLinesController {
         id: armatureLines
         document: overlay.session.document
-        guide: overlay.controller.interactiveTool
+        tool: overlay.controller.interactiveTool
         pictureSize: Qt.size(overlay.width, overlay.height)
     }
 
     component LineHandle: Item {
         id: handle
         required property int index
-        required property ArmatureLinesModel lines
+        required property ArmatureLinesController lines
         // The picture, for drag locations in its coordinates whatever the zoom and flips.
         required property Item picture
         property bool vertical: true

@@ -3,22 +3,14 @@ import Quillmere
 
 // The crop view's gestures, over the crop frame: drag to move the picture inside the
 // frame, pinch to scale it (mouse: drag, Ctrl + wheel). Only while crop owns the picture;
-// the controller keeps the gesture live in the session and stores it at the end.
+// the crop controller keeps the gesture live and stores it at the end.
 Item {
     id: overlay
 
-    required property EditorSession session
-    required property MainScreenController controller
-    readonly property bool active: controller.interactiveTool === "crop"
+    required property CropController crop
 
     objectName: "cropGestureOverlay"
-    enabled: active
-
-    CropGestureController {
-        id: gestures
-        session: overlay.session
-        enabled: overlay.active
-    }
+    enabled: crop.enabled
 
     // Translations are measured in the frame's own points, so a mirrored or zoomed picture
     // moves with the finger.
@@ -26,9 +18,6 @@ Item {
         const now = overlay.mapFromItem(null, scenePosition)
         const start = overlay.mapFromItem(null, scenePressPosition)
         return Qt.point(now.x - start.x, now.y - start.y)
-    }
-    function frameSize(): size {
-        return Qt.size(overlay.width, overlay.height)
     }
 
     DragHandler {
@@ -40,13 +29,13 @@ Item {
             if (!active)
                 return
             last = overlay.frameTranslation(centroid.scenePosition, centroid.scenePressPosition)
-            gestures.dragChanged(last, overlay.frameSize())
+            overlay.crop.dragChanged(last)
         }
         onActiveChanged: {
             if (active)
                 last = Qt.point(0, 0)
             else
-                gestures.dragEnded(last, overlay.frameSize())
+                overlay.crop.dragEnded(last)
         }
     }
     PinchHandler {
@@ -56,19 +45,19 @@ Item {
             if (!active)
                 return
             last = activeScale
-            gestures.pinchChanged(activeScale)
+            overlay.crop.pinchChanged(activeScale)
         }
         onActiveChanged: {
             if (active)
                 last = 1
             else
-                gestures.pinchEnded(last)
+                overlay.crop.pinchEnded(last)
         }
     }
     WheelHandler {
         target: null
         acceptedModifiers: Qt.ControlModifier
-        onWheel: (event) => gestures.wheelZoom(event.angleDelta.y)
+        onWheel: (event) => overlay.crop.wheelZoom(event.angleDelta.y)
     }
     HoverHandler { cursorShape: drag.active ? Qt.ClosedHandCursor : Qt.OpenHandCursor }
 }

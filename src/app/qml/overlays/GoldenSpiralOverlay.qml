@@ -11,7 +11,7 @@ Item {
     required property MainScreenController controller
     // The spiral is drawn here whenever it is on, so the line guides leave it out.
     readonly property bool drawsSpiral: spiral.shown
-    readonly property bool interactive: controller.interactiveTool === "goldenSpiral"
+    readonly property bool interactive: controller.interactiveTool === Quill.InteractiveTool.goldenSpiral
 
     GoldenSpiralController {
         id: spiral

@@ -37,7 +37,7 @@ Column {
             objectName: "dynamicSymmetryVerticalStepper"
             anchors { right: parent.right; verticalCenter: parent.verticalCenter }
             document: panel.session.document
-            guide: "dynamicSymmetry"
+            guide: Quill.GuideKind.dynamicSymmetry
             vertical: true
         }
     }
@@ -48,7 +48,7 @@ Column {
             objectName: "dynamicSymmetryHorizontalStepper"
             anchors { right: parent.right; verticalCenter: parent.verticalCenter }
             document: panel.session.document
-            guide: "dynamicSymmetry"
+            guide: Quill.GuideKind.dynamicSymmetry
             vertical: false
         }
     }

@@ -11,6 +11,11 @@ Column {
     required property MainScreenController controller
     readonly property GoldenSpiralModel spiral: session.document.goldenSpiralModel
 
+    GoldenSpiralController {
+        id: spiralController
+        document: panel.session.document
+    }
+
     spacing: 16
 
     component RoundSymbolButton: Rectangle {
@@ -40,17 +45,17 @@ Column {
         RoundSymbolButton {
             objectName: "spiralFlipHorizontalButton"
             symbol: "arrow.trianglehead.left.and.right.righttriangle.left.righttriangle.right"
-            onPressed: GuideActions.toggleSpiralHorizontalFlip(panel.spiral)
+            onPressed: spiralController.toggleHorizontalFlip()
         }
         RoundSymbolButton {
             objectName: "spiralFlipVerticalButton"
             symbol: "arrow.trianglehead.up.and.down.righttriangle.up.righttriangle.down"
-            onPressed: GuideActions.toggleSpiralVerticalFlip(panel.spiral)
+            onPressed: spiralController.toggleVerticalFlip()
         }
         RoundSymbolButton {
             objectName: "spiralRotateButton"
             symbol: "rotate.right"
-            onPressed: GuideActions.rotateSpiral(panel.spiral)
+            onPressed: spiralController.rotate()
         }
     }
     Rectangle {

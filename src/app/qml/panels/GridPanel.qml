@@ -36,7 +36,7 @@ Column {
             objectName: "gridVerticalStepper"
             anchors { right: parent.right; verticalCenter: parent.verticalCenter }
             document: panel.session.document
-            guide: "grid"
+            guide: Quill.GuideKind.grid
             vertical: true
         }
     }
@@ -47,7 +47,7 @@ Column {
             objectName: "gridHorizontalStepper"
             anchors { right: parent.right; verticalCenter: parent.verticalCenter }
             document: panel.session.document
-            guide: "grid"
+            guide: Quill.GuideKind.grid
             vertical: false
         }
     }

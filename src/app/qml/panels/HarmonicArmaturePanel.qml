@@ -37,7 +37,7 @@ Column {
             objectName: "harmonicArmatureVerticalStepper"
             anchors { right: parent.right; verticalCenter: parent.verticalCenter }
             document: panel.session.document
-            guide: "harmonicArmature"
+            guide: Quill.GuideKind.harmonicArmature
             vertical: true
         }
     }
@@ -48,7 +48,7 @@ Column {
             objectName: "harmonicArmatureHorizontalStepper"
             anchors { right: parent.right; verticalCenter: parent.verticalCenter }
             document: panel.session.document
-            guide: "harmonicArmature"
+            guide: Quill.GuideKind.harmonicArmature
             vertical: false
         }
     }

@@ -9,18 +9,10 @@ Item {
     id: screen
 
     required property EditorSession session
-    required property int controlsType
-    property bool current: false
+    required property MainScreenController controller
     signal closeRequested()
 
-    objectName: "mainScreen" + controlsType
-
-    MainScreenController {
-        id: controller
-        session: screen.session
-        controlsType: screen.controlsType
-        visible: screen.current
-    }
+    objectName: "mainScreen" + controller.controlsType
 
     // Top bar.
     Item {
@@ -45,7 +37,7 @@ Item {
                 onClicked: effectsMenu.visible ? effectsMenu.close() : effectsMenu.open()
                 EffectsMenu {
                     id: effectsMenu
-                    controller: controller
+                    controller: screen.controller
                     y: effectsButton.height
                     x: effectsButton.width - width
                 }
@@ -72,7 +64,7 @@ Item {
         anchors.margins: 16
         anchors.bottomMargin: 10
         session: screen.session
-        controller: controller
+        controller: screen.controller
     }
 
     // The selected control's name, with a help button while its topic is unread.
@@ -83,19 +75,19 @@ Item {
         height: labelRow.implicitHeight + 8
         radius: 4
         color: Theme.backgroundSecondary
-        visible: controller.controlLabel.length > 0
+        visible: screen.controller.controlLabel.length > 0
         RowLayout {
             id: labelRow
             anchors.centerIn: parent
             spacing: 6
             Label {
-                text: controller.controlLabel
+                text: screen.controller.controlLabel
                 font.pixelSize: 12
                 color: "white"
                 objectName: "controlLabel"
             }
             SymbolIcon {
-                visible: controller.showsHelpButton
+                visible: screen.controller.showsHelpButton
                 symbol: "questionmark.circle"
                 size: 14
                 color: Theme.buttonAccentColor
@@ -108,39 +100,35 @@ Item {
         id: row
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom; bottomMargin: 30 }
         height: 50
-        controller: controller
+        controller: screen.controller
     }
 
     SettingsSheet {
-        controller: controller
+        controller: screen.controller
         session: screen.session
-        active: screen.current
     }
 
     HelpPopup {
         id: helpDialog
-        title: controller.helpTitle
-        text: controller.helpSubtitle
-        onClosed: controller.markHelpRead()
+        title: screen.controller.helpTitle
+        text: screen.controller.helpSubtitle
+        onClosed: screen.controller.markHelpRead()
     }
 
     Shortcut {
         sequences: ["Ctrl+E"]
-        enabled: screen.current
         onActivated: exportMenu.saveAs()
     }
     Shortcut {
         sequences: ["Ctrl+C"]
-        enabled: screen.current
         onActivated: screen.session.copyExport()
     }
     // Escape closes a sheet, then the menu, then the editing screens.
     Shortcut {
         sequence: "Escape"
-        enabled: screen.current
         onActivated: {
-            if ((controller.selectedControl as ControlEntry)?.settingsOpen)
-                controller.closeSettings()
+            if ((screen.controller.selectedControl as ControlEntry)?.settingsOpen)
+                screen.controller.closeSettings()
             else if (effectsMenu.visible)
                 effectsMenu.close()
             else

@@ -7,17 +7,22 @@ import Quillmere
 // overlays here.
 Item {
     id: area
+    objectName: "pictureArea"
 
     required property EditorSession session
     required property MainScreenController controller
     readonly property Document document: session.document
-    readonly property bool cropOn: document.adjustModel.isCropEnabled
-    // The laid-out picture: the crop frame, or the picture fitted into the space.
-    readonly property size frameSize: session.cropRevision >= 0 ? session.frameSize(Qt.size(width, height))
-                                                                : Qt.size(0, 0)
 
-    onFrameSizeChanged: controller.setImageFrameSize(frameSize)
-    Component.onCompleted: controller.setImageFrameSize(frameSize)
+    // The laid-out picture (the crop frame, or the picture fitted into the space), where the
+    // picture lies in it, and crop's gestures while crop owns the picture.
+    CropController {
+        id: crop
+        session: area.session
+        available: Qt.size(area.width, area.height)
+        enabled: area.controller.interactiveTool === Quill.InteractiveTool.crop
+        onFrameSizeChanged: area.controller.setImageFrameSize(frameSize)
+        Component.onCompleted: area.controller.setImageFrameSize(frameSize)
+    }
 
     PinchToZoom {
         id: zoom
@@ -28,10 +33,10 @@ Item {
         Item {
             id: frame
             objectName: "pictureFrame"
-            width: area.frameSize.width
-            height: area.frameSize.height
+            width: crop.frameSize.width
+            height: crop.frameSize.height
             anchors.centerIn: parent
-            clip: area.cropOn
+            clip: crop.cropOn
             transform: Scale {
                 origin.x: frame.width / 2
                 origin.y: frame.height / 2
@@ -42,14 +47,11 @@ Item {
             PictureItem {
                 id: picture
                 objectName: "processedPicture"
-                readonly property rect cropRect: area.session.cropRevision >= 0
-                                                 ? area.session.cropPictureRect(Qt.size(frame.width, frame.height))
-                                                 : Qt.rect(0, 0, 0, 0)
-                x: area.cropOn ? cropRect.x : 0
-                y: area.cropOn ? cropRect.y : 0
-                width: area.cropOn ? cropRect.width : frame.width
-                height: area.cropOn ? cropRect.height : frame.height
-                fill: area.cropOn
+                x: crop.pictureRect.x
+                y: crop.pictureRect.y
+                width: crop.pictureRect.width
+                height: crop.pictureRect.height
+                fill: crop.cropOn
                 smooth: false
                 image: area.session.picture.image
             }
@@ -61,12 +63,10 @@ Item {
                 anchors.fill: parent
                 visible: area.controller.anyEffectEnabled
                 document: area.document
-                showsDynamicSymmetryLines: armatureLines.drawnGuide !== "dynamicSymmetry"
-                showsHarmonicArmatureLines: armatureLines.drawnGuide !== "harmonicArmature"
+                interactiveTool: area.controller.interactiveTool
                 showsGoldenSpiral: !goldenSpiral.drawsSpiral
             }
             ArmatureLinesOverlay {
-                id: armatureLines
                 anchors.fill: parent
                 visible: area.controller.anyEffectEnabled
                 session: area.session
@@ -81,8 +81,7 @@ Item {
             }
             CropGestureOverlay {
                 anchors.fill: parent
-                session: area.session
-                controller: area.controller
+                crop: crop
             }
         }
     }

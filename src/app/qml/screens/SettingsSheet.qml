@@ -8,10 +8,9 @@ PartialSheet {
 
     required property MainScreenController controller
     required property EditorSession session
-    property bool active: false
     readonly property ControlEntry entry: controller.selectedControl as ControlEntry
 
-    shown: active && entry !== null && entry.settingsOpen
+    shown: entry !== null && entry.settingsOpen
     onDismissed: if (entry) entry.settingsOpen = false
     objectName: "settingsSheet"
 
@@ -29,20 +28,20 @@ PartialSheet {
             width: parent.width
             active: sheet.shown
             sourceComponent: {
-                switch (sheet.entry ? sheet.entry.panel : "") {
-                case "values": return valuesC
-                case "shapeSimplification": return shapeSimplificationC
-                case "blur": return blurC
-                case "headSimplification": return headSimplificationC
-                case "headProportions": return headProportionsC
-                case "grid": return gridC
-                case "phiGrid": return phiGridC
-                case "dynamicSymmetry": return dynamicSymmetryC
-                case "harmonicArmature": return harmonicArmatureC
-                case "goldenSpiral": return goldenSpiralC
-                case "goldenTriangle": return goldenTriangleC
-                case "crop": return cropC
-                case "compareArtwork": return compareArtworkC
+                switch (sheet.entry ? sheet.entry.panel : Quill.SettingsPanel.none) {
+                case Quill.SettingsPanel.values: return valuesC
+                case Quill.SettingsPanel.shapeSimplification: return shapeSimplificationC
+                case Quill.SettingsPanel.blur: return blurC
+                case Quill.SettingsPanel.headSimplification: return headSimplificationC
+                case Quill.SettingsPanel.headProportions: return headProportionsC
+                case Quill.SettingsPanel.grid: return gridC
+                case Quill.SettingsPanel.phiGrid: return phiGridC
+                case Quill.SettingsPanel.dynamicSymmetry: return dynamicSymmetryC
+                case Quill.SettingsPanel.harmonicArmature: return harmonicArmatureC
+                case Quill.SettingsPanel.goldenSpiral: return goldenSpiralC
+                case Quill.SettingsPanel.goldenTriangle: return goldenTriangleC
+                case Quill.SettingsPanel.crop: return cropC
+                case Quill.SettingsPanel.compareArtwork: return compareArtworkC
                 }
                 return null
             }

@@ -15,23 +15,15 @@ Rectangle {
     objectName: "tabBarScreen"
     Material.accent: Theme.buttonAccentColor
 
-    // All five tabs are built at once and kept; only the current one shows.
-    Item {
+    // Only the current tab is built: a tab that is not shown lays out, renders and listens
+    // to nothing. Its controller (selection, remembered effects) lives on in the session.
+    Loader {
         id: tabs
         anchors { left: parent.left; right: parent.right; top: parent.top; bottom: bar.top }
-
-        Repeater {
-            // The control groups in tab order: values and shapes, portrait, composition, adjust, compare.
-            model: 5
-            delegate: MainScreen {
-                required property int index
-                anchors.fill: parent
-                session: shell.session
-                controlsType: index
-                current: shell.session.currentTab === index
-                visible: current
-                onCloseRequested: shell.closeRequested()
-            }
+        sourceComponent: MainScreen {
+            session: shell.session
+            controller: shell.session.tabs[shell.session.currentTab]
+            onCloseRequested: shell.closeRequested()
         }
     }
 

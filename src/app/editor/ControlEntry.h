@@ -1,0 +1,55 @@
+#pragma once
+
+#include "screens/Controls.h"
+
+#include <QObject>
+#include <QtQml/qqml.h>
+
+namespace quillmere::app {
+
+// One button of the control row, as the screens see it. Its state is read from the
+// document again whenever the document changes (`refresh`).
+class ControlEntry : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Made by the editing screen")
+    Q_PROPERTY(quillmere::ControlID id READ id CONSTANT FINAL)
+    // The label, in English; shown translated, never compared.
+    Q_PROPERTY(QString name READ name CONSTANT FINAL)
+    Q_PROPERTY(QString symbol READ symbol CONSTANT FINAL)
+    Q_PROPERTY(bool expandable READ expandable CONSTANT FINAL)
+    Q_PROPERTY(bool hasSettingsButton READ hasSettingsButton CONSTANT FINAL)
+    // The settings panel the sheet shows.
+    Q_PROPERTY(quillmere::SettingsPanel panel READ panel CONSTANT FINAL)
+    Q_PROPERTY(bool active READ active NOTIFY changed FINAL)
+    Q_PROPERTY(bool settingsOpen READ settingsOpen WRITE setSettingsOpen NOTIFY changed FINAL)
+
+public:
+    ControlEntry(Control control, QObject* parent);
+
+    ControlID id() const { return m_control.id; }
+    QString name() const { return m_control.name; }
+    QString symbol() const { return m_control.symbol; }
+    bool expandable() const { return m_control.type == ControlType::expandable; }
+    bool hasSettingsButton() const { return m_control.hasSettingsButton; }
+    SettingsPanel panel() const { return m_control.settingsPanel; }
+    bool active() const { return m_control.isButtonActive(); }
+    bool settingsOpen() const { return m_control.areSettingsOpen ? m_control.areSettingsOpen() : false; }
+    void setSettingsOpen(bool open);
+
+    // The On/Off pair of an expandable control.
+    Q_INVOKABLE void setOn(bool on);
+    // A toggle control's tap.
+    Q_INVOKABLE void trigger();
+
+    void refresh() { Q_EMIT changed(); }
+
+Q_SIGNALS:
+    void changed();
+
+private:
+    Control m_control;
+};
+
+} // namespace quillmere::app

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "screens/MainScreen.h"
+
+#include <QObject>
+#include <QSizeF>
+#include <QtQml/qqml.h>
+
+namespace quillmere::app {
+
+class DocumentObserver;
+
+// One editing tab: its controls, the selected one, the effects menu, the help button and
+// which tool owns the picture. The decisions are the engine's `MainScreen`; this tells the
+// tab what to show. The session makes one per tab; while its tab is not shown it does not
+// follow the document, and it catches up when shown again.
+class MainScreenController : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("One per tab, made by the editing session")
+    Q_PROPERTY(quillmere::ControlsType controlsType READ controlsType CONSTANT FINAL)
+    Q_PROPERTY(QList<QObject*> controls READ controls NOTIFY controlsChanged FINAL)
+    Q_PROPERTY(QList<QObject*> effects READ effects NOTIFY controlsChanged FINAL)
+    Q_PROPERTY(int selectedIndex READ selectedIndex WRITE setSelectedIndex NOTIFY stateChanged FINAL)
+    Q_PROPERTY(QObject* selectedControl READ selectedControl NOTIFY stateChanged FINAL)
+    Q_PROPERTY(QString controlLabel READ controlLabel NOTIFY stateChanged FINAL)
+    Q_PROPERTY(bool showsHelpButton READ showsHelpButton NOTIFY stateChanged FINAL)
+    Q_PROPERTY(QString helpTitle READ helpTitle NOTIFY stateChanged FINAL)
+    Q_PROPERTY(QString helpSubtitle READ helpSubtitle NOTIFY stateChanged FINAL)
+    Q_PROPERTY(bool visible READ isVisible NOTIFY stateChanged FINAL)
+    Q_PROPERTY(bool anyEffectEnabled READ anyEffectEnabled NOTIFY stateChanged FINAL)
+    Q_PROPERTY(bool canEnablePreviousEffects READ canEnablePreviousEffects NOTIFY stateChanged FINAL)
+    Q_PROPERTY(bool interactiveModeActive READ interactiveModeActive NOTIFY stateChanged FINAL)
+    // The tool whose gestures own the picture; none when zoom and pan have it.
+    Q_PROPERTY(quillmere::InteractiveTool interactiveTool READ interactiveTool NOTIFY stateChanged FINAL)
+
+public:
+    MainScreenController(ControlsType controlsType, MainScreenViewModel& document, QObject* parent);
+    ~MainScreenController() override;
+
+    ControlsType controlsType() const { return m_screen.controlsType(); }
+    QList<QObject*> controls() const { return m_controls; }
+    QList<QObject*> effects() const { return m_effects; }
+    int selectedIndex() const { return m_selectedIndex; }
+    void setSelectedIndex(int index);
+    QObject* selectedControl() const;
+    QString controlLabel() const;
+    bool showsHelpButton() const;
+    QString helpTitle() const;
+    QString helpSubtitle() const;
+    bool isVisible() const { return m_screen.isVisible(); }
+    // Whether the tab is shown; the session says so.
+    void setVisible(bool visible);
+    bool anyEffectEnabled() const { return m_screen.isAnyEffectEnabled(); }
+    bool canEnablePreviousEffects() const { return m_screen.canEnablePreviousEffects(); }
+    bool interactiveModeActive() const { return m_screen.isInteractiveModeActive(); }
+    InteractiveTool interactiveTool() const { return m_screen.interactiveTool(); }
+
+    Q_INVOKABLE void disableAllEffects();
+    Q_INVOKABLE void enablePreviousEffects();
+    // The help of the selected control was read: its button goes away.
+    Q_INVOKABLE void markHelpRead();
+    // The picture was laid out at this size.
+    Q_INVOKABLE void setImageFrameSize(QSizeF size);
+    // Closes every settings sheet of the document.
+    Q_INVOKABLE void closeSettings();
+
+Q_SIGNALS:
+    void controlsChanged();
+    void stateChanged();
+
+private:
+    void rebuild();
+    void documentChanged();
+    void loadSeenTopics();
+
+    MainScreen m_screen;
+    QList<QObject*> m_controls;
+    QList<QObject*> m_effects;
+    int m_selectedIndex = -1;
+    bool m_hadArtwork = false;
+    DocumentObserver* m_observer;
+};
+
+} // namespace quillmere::app

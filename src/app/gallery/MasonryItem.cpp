@@ -1,0 +1,80 @@
+#include "gallery/MasonryItem.h"
+
+#include "screens/MasonryLayout.h"
+
+namespace quillmere::app {
+
+MasonryItem::MasonryItem(QQuickItem* parent)
+    : QQuickItem(parent)
+{
+}
+
+void MasonryItem::setColumns(int columns)
+{
+    if (m_columns == columns)
+        return;
+    m_columns = columns;
+    polish();
+    Q_EMIT columnsChanged();
+    Q_EMIT columnWidthChanged();
+}
+
+void MasonryItem::setSpacing(double spacing)
+{
+    if (m_spacing == spacing)
+        return;
+    m_spacing = spacing;
+    polish();
+    Q_EMIT spacingChanged();
+    Q_EMIT columnWidthChanged();
+}
+
+double MasonryItem::columnWidth() const
+{
+    return MasonryLayout{m_columns, m_spacing}.columnWidth(width());
+}
+
+void MasonryItem::itemChange(ItemChange change, const ItemChangeData& data)
+{
+    QQuickItem::itemChange(change, data);
+    if (change == ItemChildAddedChange) {
+        connect(data.item, &QQuickItem::heightChanged, this, &QQuickItem::polish);
+        connect(data.item, &QQuickItem::visibleChanged, this, &QQuickItem::polish);
+        polish();
+    } else if (change == ItemChildRemovedChange) {
+        disconnect(data.item, nullptr, this, nullptr);
+        polish();
+    }
+}
+
+void MasonryItem::geometryChange(const QRectF& newGeometry, const QRectF& oldGeometry)
+{
+    QQuickItem::geometryChange(newGeometry, oldGeometry);
+    if (newGeometry.width() != oldGeometry.width()) {
+        polish();
+        Q_EMIT columnWidthChanged();
+    }
+}
+
+void MasonryItem::updatePolish()
+{
+    const MasonryLayout layout{m_columns, m_spacing};
+    QList<QQuickItem*> tiles;
+    QList<double> heights;
+    for (QQuickItem* child : childItems()) {
+        // Repeaters sit among the children; only visible items take a place.
+        if (!child->isVisible() || child->inherits("QQuickRepeater"))
+            continue;
+        tiles.push_back(child);
+        heights.push_back(child->height());
+    }
+    const double c = layout.columnWidth(width());
+    const MasonryLayout::Placement placement = layout.place(width(), heights);
+    for (qsizetype i = 0; i < tiles.size(); ++i) {
+        tiles[i]->setWidth(c);
+        tiles[i]->setPosition(placement.positions[i]);
+    }
+    setImplicitHeight(placement.height);
+}
+
+} // namespace quillmere::app
