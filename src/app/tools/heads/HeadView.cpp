@@ -1,6 +1,8 @@
 #include "tools/heads/HeadView.h"
 
+#include "editor/ControlEntry.h"
 #include "editor/DocumentObserver.h"
+#include "editor/MainScreenController.h"
 #include "head3d/HeadGestures.h"
 #include "head3d/PortraitProportionsSceneView.h"
 #include "head3d/SimplifiedPortraitSceneView.h"
@@ -99,11 +101,30 @@ void HeadView::setGuide(Guide guide)
         return;
     m_guide = guide;
     rebuild();
+    updateInteractive();
     Q_EMIT guideChanged();
 }
 
-void HeadView::setInteractive(bool interactive)
+void HeadView::setController(MainScreenController* controller)
 {
+    if (m_controller == controller)
+        return;
+    if (m_controller)
+        disconnect(m_controller, nullptr, this, nullptr);
+    m_controller = controller;
+    if (controller)
+        connect(controller, &MainScreenController::stateChanged, this, &HeadView::updateInteractive);
+    updateInteractive();
+    Q_EMIT controllerChanged();
+}
+
+void HeadView::updateInteractive()
+{
+    // The tab's tool decision says a head has the gestures; the selected control says which.
+    const auto* entry = m_controller ? qobject_cast<ControlEntry*>(m_controller->selectedControl()) : nullptr;
+    const ControlID own = m_guide == Simplification ? ControlID::headSimplification : ControlID::headProportions;
+    const bool interactive = m_controller && m_controller->interactiveTool() == InteractiveTool::head && entry
+                             && entry->id() == own;
     if (m_interactive == interactive)
         return;
     m_interactive = interactive;

@@ -23,6 +23,7 @@ class HeadSceneView;
 namespace quillmere::app {
 
 class DocumentObserver;
+class MainScreenController;
 
 // One live 3D head guide over the picture: the engine's view of the guide, its frames
 // rendered on a thread of the item's own and shown with a transparent background, and the
@@ -35,8 +36,10 @@ class HeadView : public QQuickItem
     QML_ELEMENT
     Q_PROPERTY(quillmere::MainScreenViewModel* document READ document WRITE setDocument NOTIFY documentChanged FINAL)
     Q_PROPERTY(Guide guide READ guide WRITE setGuide NOTIFY guideChanged FINAL)
-    // Whether the guide takes the gestures now (its control selected, unlocked and on).
-    Q_PROPERTY(bool interactive READ interactive WRITE setInteractive NOTIFY interactiveChanged FINAL)
+    // The tab it is shown in, which says whether the guide takes the gestures now (its
+    // control selected, unlocked and on).
+    Q_PROPERTY(quillmere::app::MainScreenController* controller READ controller WRITE setController NOTIFY controllerChanged FINAL)
+    Q_PROPERTY(bool interactive READ interactive NOTIFY interactiveChanged FINAL)
     // Threads a frame's rows are shared between.
     Q_PROPERTY(int threads READ threads WRITE setThreads NOTIFY threadsChanged FINAL)
     // Frames put on screen so far, and whether one is being made or waits to be.
@@ -58,8 +61,9 @@ public:
     void setDocument(MainScreenViewModel* document);
     Guide guide() const { return m_guide; }
     void setGuide(Guide guide);
+    MainScreenController* controller() const { return m_controller; }
+    void setController(MainScreenController* controller);
     bool interactive() const { return m_interactive; }
-    void setInteractive(bool interactive);
     int threads() const { return m_threads; }
     void setThreads(int threads);
     int framesShown() const { return m_framesShown; }
@@ -88,6 +92,7 @@ public:
 Q_SIGNALS:
     void documentChanged();
     void guideChanged();
+    void controllerChanged();
     void interactiveChanged();
     void threadsChanged();
     void frameShown();
@@ -102,6 +107,7 @@ protected:
 
 private:
     void rebuild();
+    void updateInteractive();
     void modelChanged();
     void sceneChanged();
     void startRender();
@@ -113,6 +119,7 @@ private:
 
     QPointer<MainScreenViewModel> m_document;
     Guide m_guide = Simplification;
+    QPointer<MainScreenController> m_controller;
     bool m_interactive = false;
     int m_threads = 2;
     std::unique_ptr<head3d::HeadSceneView> m_view;
