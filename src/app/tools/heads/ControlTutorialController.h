@@ -1,13 +1,13 @@
 #pragma once
 
+#include "editor/MainScreenController.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QVariantList>
 #include <QtQml/qqml.h>
 
 namespace quillmere::app {
-
-class MainScreenController;
 
 // The control tutorial of the 3D heads: its prompt at the top of the picture, offered while
 // a head takes the gestures until the painter has seen the tutorial ("hasSeenControlTutorial"

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "models/MainScreenViewModel.h"
 #include "screens/HeadSimplificationSettings.h"
 
 #include <QObject>
@@ -7,10 +8,6 @@
 #include <QtQml/qqml.h>
 
 #include <optional>
-
-namespace quillmere {
-class MainScreenViewModel;
-}
 
 namespace quillmere::app {
 

@@ -241,6 +241,7 @@ void HeadView::frameRendered(const RenderedLayer& layer, quint64 generation)
     m_rendering = false;
     if (generation == m_generation) {
         m_layer = layer;
+        m_layerGeneration = generation;
         m_layerChanged = true;
         update();
     }
@@ -254,6 +255,13 @@ QSGNode* HeadView::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
 {
     auto* node = static_cast<QSGImageNode*>(old);
     if (m_layer.image.isNull() || m_layer.frameSize.isEmpty()) {
+        // Nothing drawn (the head is out of view): that is the frame on screen now.
+        if (m_layerChanged) {
+            m_layerChanged = false;
+            m_generationOnScreen = m_layerGeneration;
+            ++m_framesShown;
+            QMetaObject::invokeMethod(this, &HeadView::frameShown, Qt::QueuedConnection);
+        }
         delete node;
         return nullptr;
     }
@@ -265,6 +273,7 @@ QSGNode* HeadView::updatePaintNode(QSGNode* old, UpdatePaintNodeData*)
     if (m_layerChanged) {
         node->setTexture(window()->createTextureFromImage(m_layer.image, QQuickWindow::TextureHasAlphaChannel));
         m_layerChanged = false;
+        m_generationOnScreen = m_layerGeneration;
         ++m_framesShown;
         QMetaObject::invokeMethod(this, &HeadView::frameShown, Qt::QueuedConnection);
     }

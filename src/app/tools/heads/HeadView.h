@@ -1,6 +1,8 @@
 #pragma once
 
+#include "editor/MainScreenController.h"
 #include "head3d/SoftwareRenderer.h"
+#include "models/MainScreenViewModel.h"
 
 #include <QElapsedTimer>
 #include <QPointer>
@@ -11,10 +13,6 @@
 
 #include <memory>
 
-namespace quillmere {
-class MainScreenViewModel;
-}
-
 namespace quillmere::head3d {
 class HeadGestures;
 class HeadSceneView;
@@ -23,7 +21,6 @@ class HeadSceneView;
 namespace quillmere::app {
 
 class DocumentObserver;
-class MainScreenController;
 
 // One live 3D head guide over the picture: the engine's view of the guide, its frames
 // rendered on a thread of the item's own and shown with a transparent background, and the
@@ -88,6 +85,10 @@ public:
 
     // The engine's view, for tests and benchmarks.
     head3d::HeadSceneView* sceneView() const { return m_view.get(); }
+    // Frames are numbered when their scene is taken; the number of the one on screen. A
+    // change shows once a frame numbered after it is on screen (the latency benchmark).
+    quint64 framesTaken() const { return m_generation; }
+    quint64 frameOnScreen() const { return m_generationOnScreen; }
 
 Q_SIGNALS:
     void documentChanged();
@@ -132,6 +133,8 @@ private:
     bool m_rendering = false;
     bool m_dirty = false;
     head3d::RenderedLayer m_layer;
+    quint64 m_layerGeneration = 0;
+    quint64 m_generationOnScreen = 0;
     bool m_layerChanged = false;
     int m_framesShown = 0;
 
