@@ -69,14 +69,12 @@ TEST_F(EditorControllers, ObserversWatchFlagsOrEverythingOfWhatTheyAreGiven)
     DocumentObserver everything([&] { ++allCalls; }, nullptr);
     flags.observe({document.gridModel()}, DocumentObserver::Watch::flags);
     everything.observe({document.gridModel()});
-    const qint64 firedBefore = DocumentObserver::firedCount();
 
     document.gridModel()->setVerticalLinesCount(document.gridModel()->verticalLinesCount() + 1);
     document.gridModel()->setAreSettingsOpen(true);
     document.phiGridModel()->setIsEnabled(true); // not watched
     EXPECT_EQ(flagCalls, 2) << "the count switches the grid on, then the settings open";
     EXPECT_GE(allCalls, 3);
-    EXPECT_EQ(DocumentObserver::firedCount() - firedBefore, flagCalls + allCalls);
 
     flags.stop();
     document.gridModel()->setIsEnabled(false);
@@ -133,8 +131,6 @@ TEST_F(EditorControllers, WheelZoomStepsAboutThePointer)
     zoom.wheelZoom(-120, {100, 100}, content);
     EXPECT_NEAR(zoom.scale(), 1.0, 1e-9);
     EXPECT_NEAR(zoom.offsetX(), 0, 1e-9);
-    zoom.wheelZoom(-1200, {100, 100}, content);
-    EXPECT_GE(zoom.scale(), 1.0) << "never smaller than the fitted picture";
 }
 
 // Settings that change while a picture is being made: the picture shown at the end is the

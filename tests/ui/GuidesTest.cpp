@@ -51,7 +51,7 @@ protected:
             if (entry && entry->name() == control) {
                 screen->setSelectedIndex(int(i));
                 entry->setSettingsOpen(true);
-                harness.waitStill(harness.waitForItem(QStringLiteral("sheetHandle")));
+                ASSERT_TRUE(harness.waitStill(harness.waitForItem(QStringLiteral("sheetHandle"))));
                 return;
             }
         }
@@ -68,7 +68,7 @@ protected:
         d.armatureHarmonicModel()->setAreSettingsOpen(false);
         d.goldenSpiralModel()->setAreSettingsOpen(false);
         d.goldenTriangleModel()->setAreSettingsOpen(false);
-        harness.waitFor([&] { return harness.findItem(QStringLiteral("sheetHandle")) == nullptr; }, 3000);
+        EXPECT_TRUE(harness.waitFor([&] { return harness.findItem(QStringLiteral("sheetHandle")) == nullptr; }, 3000));
     }
 
     QQuickItem* frame() { return harness.item(QStringLiteral("pictureFrame")); }
@@ -198,9 +198,9 @@ TEST_F(Guides, TheSpiralIsDraggedResizedTurnedAndFlippedAndStored)
     EXPECT_NEAR(spiral.goldenSpiralScale(), 1.1, 1e-9);
 }
 
-// Each guide's panel opens over the picture while the guide stays drawn on it, in its
-// own colour where its lines lie: the grid's thirds, the phi grid at 0.382 and 0.618 of
-// the width; the other guides change the picture where they lie.
+// Each guide's panel opens over the picture while the guide stays drawn on it: the grid's
+// thirds and the phi grid at 0.382 and 0.618 of the width, not between; the other guides
+// change the picture somewhere.
 TEST_F(Guides, EveryGuidePanelOverThePicture)
 {
     MainScreenViewModel& d = document();
@@ -213,16 +213,17 @@ TEST_F(Guides, EveryGuidePanelOverThePicture)
                 changed += window.pixel(x, y) != bare.pixel(x, y);
         return changed;
     };
-    const auto colourAtColumn = [&](const QImage& window, double fraction, QRgb colour) {
+    // Whether the picture changed in a column, a quarter of the way down (above the sheet).
+    const auto lineAt = [&](const QImage& window, double fraction) {
         for (int dx = -2; dx <= 2; ++dx) {
-            const QRgb p = window.pixel(onPicture({frame()->width() * fraction, frame()->height() * 0.25}) + QPoint(dx, 0));
-            if (std::abs(qRed(p) - qRed(colour)) + std::abs(qGreen(p) - qGreen(colour)) + std::abs(qBlue(p) - qBlue(colour)) < 60)
+            const QPoint p = onPicture({frame()->width() * fraction, frame()->height() * 0.25}) + QPoint(dx, 0);
+            if (window.pixel(p) != bare.pixel(p))
                 return true;
         }
         return false;
     };
-    d.gridModel()->setLinesColour({1, 0, 1, 1});
-    d.phiGridModel()->setLinesColour({1, 0.8, 0, 1});
+    d.gridModel()->setVerticalLinesCount(2);
+    d.gridModel()->setIsEnabled(false);
 
     const QString out = qEnvironmentVariable("QUILLMERE_UI_GRABS");
     struct Case
@@ -230,21 +231,21 @@ TEST_F(Guides, EveryGuidePanelOverThePicture)
         const char* control;
         const char* panelItem;
         std::function<void(MainScreenViewModel&, bool)> show;
-        QList<std::pair<double, QRgb>> columns; // where the lines are, and their colour
+        QList<double> lines, clear; // columns with a line, and without one
     };
     const Case cases[] = {
         {"Grid", "gridVerticalStepperPlus", [](MainScreenViewModel& m, bool on) { m.gridModel()->setIsEnabled(on); },
-         {{1.0 / 3, qRgb(255, 0, 255)}, {2.0 / 3, qRgb(255, 0, 255)}}},
+         {1.0 / 3, 2.0 / 3}, {0.5}},
         {"Phi Grid", "phiGridColourButton", [](MainScreenViewModel& m, bool on) { m.phiGridModel()->setIsEnabled(on); },
-         {{0.382, qRgb(255, 204, 0)}, {0.618, qRgb(255, 204, 0)}}},
+         {0.382, 0.618}, {0.5}},
         {"Dynamic Symmetry", "dynamicSymmetryVerticalStepperPlus",
-         [](MainScreenViewModel& m, bool on) { m.dynamicSymmetryModel()->setIsEnabled(on); }, {}},
+         [](MainScreenViewModel& m, bool on) { m.dynamicSymmetryModel()->setIsEnabled(on); }, {}, {}},
         {"Harmonic Armature", "harmonicArmatureHorizontalStepperPlus",
-         [](MainScreenViewModel& m, bool on) { m.armatureHarmonicModel()->setIsEnabled(on); }, {}},
+         [](MainScreenViewModel& m, bool on) { m.armatureHarmonicModel()->setIsEnabled(on); }, {}, {}},
         {"Golden Ratio Spiral", "spiralRotateButton",
-         [](MainScreenViewModel& m, bool on) { m.goldenSpiralModel()->setIsEnabled(on); }, {}},
+         [](MainScreenViewModel& m, bool on) { m.goldenSpiralModel()->setIsEnabled(on); }, {}, {}},
         {"Golden Triangle", "triangleFlipButton",
-         [](MainScreenViewModel& m, bool on) { m.goldenTriangleModel()->setIsEnabled(on); }, {}},
+         [](MainScreenViewModel& m, bool on) { m.goldenTriangleModel()->setIsEnabled(on); }, {}, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.control);
@@ -253,8 +254,10 @@ TEST_F(Guides, EveryGuidePanelOverThePicture)
         ASSERT_NE(harness.item(QString::fromLatin1(c.panelItem)), nullptr);
         const QImage window = harness.grab();
         EXPECT_GT(changedPixels(window), 20) << "the guide is drawn over the picture";
-        for (const auto& [fraction, colour] : c.columns)
-            EXPECT_TRUE(colourAtColumn(window, fraction, colour)) << "a line at " << fraction;
+        for (const double fraction : c.lines)
+            EXPECT_TRUE(lineAt(window, fraction)) << "a line at " << fraction;
+        for (const double fraction : c.clear)
+            EXPECT_FALSE(lineAt(window, fraction)) << "no line at " << fraction;
         if (!out.isEmpty()) {
             QDir().mkpath(out);
             window.save(QDir(out).filePath(QString::fromLatin1(c.control).remove(QLatin1Char(' ')) + QStringLiteral(".png")));

@@ -7,6 +7,8 @@
 #include "imaging/MaskCache.h"
 #include "imaging/RenderPipeline.h"
 
+#include <QDateTime>
+#include <QFileInfo>
 #include <QPointer>
 #include <QTimer>
 
@@ -187,11 +189,18 @@ std::optional<QImage> MainScreenViewModel::artworkToCompareImage() const
         return m_artworkToCompareImage;
     if (!m_artworkFileName)
         return std::nullopt;
+    const auto path = m_folders.documentFile(*m_artworkFileName);
+    if (!path)
+        return std::nullopt;
+    // Read again only when the file changed (or went): a look at its size and time costs
+    // far less than decoding it.
+    const QFileInfo file(*path);
+    const QString stamp = *path + QLatin1Char('|') + QString::number(file.exists() ? file.size() : -1)
+                          + QLatin1Char('|') + QString::number(file.lastModified().toMSecsSinceEpoch());
     const std::lock_guard guard(m_readArtworkMutex);
-    if (!m_readArtwork || m_readArtwork->first != *m_artworkFileName) {
-        const auto path = m_folders.documentFile(*m_artworkFileName);
-        QImage artwork = path ? PictureFiles::read(*path) : QImage();
-        m_readArtwork.emplace(*m_artworkFileName, artwork.isNull() ? std::nullopt : std::optional<QImage>(artwork));
+    if (!m_readArtwork || m_readArtwork->first != stamp) {
+        QImage artwork = file.exists() ? PictureFiles::read(*path) : QImage();
+        m_readArtwork.emplace(stamp, artwork.isNull() ? std::nullopt : std::optional<QImage>(artwork));
     }
     return m_readArtwork->second;
 }

@@ -83,7 +83,7 @@ public:
     std::optional<QString> imagePath() const;
 
     // The user's artwork: the one set in memory, else the one stored in its file (read once
-    // and kept while the file name stays the same).
+    // and kept while the file stays the same).
     std::optional<QImage> artworkToCompareImage() const;
     bool hasArtwork() const { return artworkToCompareImage().has_value(); }
     void setArtworkToCompareImage(const std::optional<QImage>& artwork);
@@ -133,7 +133,7 @@ private:
 
     AppFolders m_folders;
     std::optional<QImage> m_artworkToCompareImage;
-    // The stored artwork as last read, by file name; screens ask on every change.
+    // The stored artwork as last read, by its file's path, size and time; screens ask often.
     mutable std::mutex m_readArtworkMutex;
     mutable std::optional<std::pair<QString, std::optional<QImage>>> m_readArtwork;
     std::map<CacheKey, QImage> m_cachedImages;

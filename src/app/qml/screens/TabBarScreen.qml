@@ -17,13 +17,19 @@ Rectangle {
 
     // Only the current tab is built: a tab that is not shown lays out, renders and listens
     // to nothing. Its controller (selection, remembered effects) lives on in the session.
-    Loader {
+    Item {
         id: tabs
         anchors { left: parent.left; right: parent.right; top: parent.top; bottom: bar.top }
-        sourceComponent: MainScreen {
-            session: shell.session
-            controller: shell.session.tabs[shell.session.currentTab]
-            onCloseRequested: shell.closeRequested()
+
+        Repeater {
+            model: [shell.session.currentTab]
+            delegate: MainScreen {
+                required property int modelData
+                anchors.fill: parent
+                session: shell.session
+                controller: shell.session.tabs[modelData]
+                onCloseRequested: shell.closeRequested()
+            }
         }
     }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "adjust/CropGestures.h"
+#include "editor/EditorSession.h"
 
 #include <QObject>
 #include <QPointer>
@@ -13,7 +14,6 @@
 
 namespace quillmere::app {
 
-class EditorSession;
 
 // Everything about the crop view of one picture area: where the picture is laid out (the
 // crop frame, or the picture fitted with its proportions), where the picture lies inside
