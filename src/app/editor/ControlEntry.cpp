@@ -14,6 +14,12 @@ void ControlEntry::setSettingsOpen(bool open)
         m_control.setSettingsOpen(open);
 }
 
+void ControlEntry::setUnlocked(bool unlocked)
+{
+    if (m_control.setUnlocked)
+        m_control.setUnlocked(unlocked);
+}
+
 void ControlEntry::setOn(bool on)
 {
     if (m_control.setActive)

@@ -24,6 +24,10 @@ class ControlEntry : public QObject
     Q_PROPERTY(quillmere::SettingsPanel panel READ panel CONSTANT FINAL)
     Q_PROPERTY(bool active READ active NOTIFY changed FINAL)
     Q_PROPERTY(bool settingsOpen READ settingsOpen WRITE setSettingsOpen NOTIFY changed FINAL)
+    // The head guides' lock: shown beside the settings button; open while the guide takes
+    // the gestures.
+    Q_PROPERTY(bool hasLock READ hasLock CONSTANT FINAL)
+    Q_PROPERTY(bool unlocked READ unlocked WRITE setUnlocked NOTIFY changed FINAL)
 
 public:
     ControlEntry(Control control, QObject* parent);
@@ -37,6 +41,9 @@ public:
     bool active() const { return m_control.isButtonActive(); }
     bool settingsOpen() const { return m_control.areSettingsOpen ? m_control.areSettingsOpen() : false; }
     void setSettingsOpen(bool open);
+    bool hasLock() const { return bool(m_control.isUnlocked); }
+    bool unlocked() const { return m_control.isUnlocked && m_control.isUnlocked(); }
+    void setUnlocked(bool unlocked);
 
     // The On/Off pair of an expandable control.
     Q_INVOKABLE void setOn(bool on);

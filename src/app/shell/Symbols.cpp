@@ -62,6 +62,12 @@ const std::map<QString, Glyph>& table()
         {QStringLiteral("arrow.left.and.right"), {0xe8d4}},         // swap_horiz
         {QStringLiteral("arrow.up.and.down"), {0xe8d5}},            // swap_vert
         {QStringLiteral("arrow.counterclockwise"), {0xe419}},       // rotate_left
+        // the head guides: lock, sculpt history, tutorial prompt
+        {QStringLiteral("lock"), {0xe897}},
+        {QStringLiteral("lock.open"), {0xe898}},
+        {QStringLiteral("arrow.uturn.backward.circle"), {0xe166}}, // undo
+        {QStringLiteral("arrow.uturn.right.circle"), {0xe15a}},    // redo
+        {QStringLiteral("xmark.circle"), {0xe888}},                // highlight_off
         // the handles of added armature lines
         {QStringLiteral("chevron.left"), {0xe5cb}},
         {QStringLiteral("chevron.right"), {0xe5cc}},

@@ -74,6 +74,33 @@ QImage HeadSceneView::renderFrame(QSize pixelSize, int threads)
     return m_frame;
 }
 
+FrameJob HeadSceneView::frameJob(QSize pixelSize, int threads)
+{
+    FrameJob job;
+    if (!isValid() || pixelSize.isEmpty())
+        return job;
+    // Constraints are applied here, on the scene's own thread: in the copy they would still
+    // point at the live nodes.
+    m_scene.root->applyConstraints();
+    job.root = m_scene.root->clone();
+    job.root->enumerate([](Node& node) {
+        node.constraints.clear();
+        return true;
+    });
+    job.pointOfView = job.root->childNode(NodeName::cameraNode);
+    job.options = renderOptions(pixelSize);
+    job.options.threads = threads;
+    job.pixelSize = pixelSize;
+    return job;
+}
+
+RenderedLayer FrameJob::render() const
+{
+    if (!isValid())
+        return RenderedLayer{QImage(), QPoint(), pixelSize};
+    return SoftwareRenderer::renderLayer(root, pointOfView, pixelSize, options);
+}
+
 QImage HeadSceneView::snapshot(QSize size, int threads)
 {
     if (!isValid() || size.isEmpty())

@@ -23,6 +23,20 @@ bool gestureShouldBegin(GestureKind kind, GestureState pinchState, GestureState 
 // Whether two recognisers may work at the same time.
 bool gesturesRecognizeSimultaneously(GestureKind a, GestureKind b);
 
+// What one frame needs, taken from the live scene so that another thread can render it
+// while the live scene goes on changing: a copy of the scene with its look-at constraints
+// already applied (the copy has none left), its point of view and the render options.
+struct FrameJob
+{
+    NodePtr root;
+    NodePtr pointOfView;
+    RenderOptions options;
+    QSize pixelSize;
+
+    bool isValid() const { return root && pointOfView && !pixelSize.isEmpty(); }
+    RenderedLayer render() const;
+};
+
 class HeadSceneView : public SceneKitViewShareable
 {
 public:
@@ -48,6 +62,8 @@ public:
     // One frame at `pixelSize` (the view's size times the screen's scale), transparent
     // where the head is not.
     QImage renderFrame(QSize pixelSize, int threads = 0);
+    // The same frame as a job for another thread; invalid when there is nothing to draw.
+    FrameJob frameJob(QSize pixelSize, int threads = 0);
     // The export form: rendered at twice the size and reduced, which smooths every edge.
     QImage snapshot(QSize size, int threads = 0);
 

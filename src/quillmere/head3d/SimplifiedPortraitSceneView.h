@@ -26,6 +26,7 @@ public:
     explicit SimplifiedPortraitSceneView(PortraitSimplificationModel* model);
 
     void update(bool isUserInteractionEnabled);
+    PortraitSimplificationModel* model() const { return m_model; }
 
     static std::optional<QImage> render(const PortraitSimplificationModel& model, QSize size, int threads = 0);
 

@@ -70,15 +70,23 @@ QList<Control> portrait(MainScreenViewModel& d)
 {
     using T = ToolHelpTopicID;
     BackgroundRemovalModel* removal = d.backgroundRemovalModel();
-    return {
-        expandable(ControlID::headSimplification, "Head Simplification", "face.dashed", T::headSimplification, d.portraitSimplificationModel(),
+    auto* simplification = d.portraitSimplificationModel();
+    auto* proportions = d.portraitProportionsModel();
+    Control simplificationControl = expandable(ControlID::headSimplification, "Head Simplification", "face.dashed", T::headSimplification, simplification,
                    &PortraitSimplificationModel::isEnabled, &PortraitSimplificationModel::setIsEnabled,
                    SettingsPanel::headSimplification, &PortraitSimplificationModel::areSettingsOpen,
-                   &PortraitSimplificationModel::setAreSettingsOpen),
-        expandable(ControlID::headProportions, "Head Proportions", "rotate.3d", T::headProportions, d.portraitProportionsModel(),
+                   &PortraitSimplificationModel::setAreSettingsOpen);
+    simplificationControl.isUnlocked = [simplification] { return simplification->isUserInteractionEnabled(); };
+    simplificationControl.setUnlocked = [simplification](bool on) { simplification->setIsUserInteractionEnabled(on); };
+    Control proportionsControl = expandable(ControlID::headProportions, "Head Proportions", "rotate.3d", T::headProportions, proportions,
                    &PortraitProportionsModel::isEnabled, &PortraitProportionsModel::setIsEnabled,
                    SettingsPanel::headProportions, &PortraitProportionsModel::areSettingsOpen,
-                   &PortraitProportionsModel::setAreSettingsOpen),
+                   &PortraitProportionsModel::setAreSettingsOpen);
+    proportionsControl.isUnlocked = [proportions] { return proportions->isUserInteractionEnabled(); };
+    proportionsControl.setUnlocked = [proportions](bool on) { proportions->setIsUserInteractionEnabled(on); };
+    return {
+        simplificationControl,
+        proportionsControl,
         toggle(ControlID::backgroundRemoval, "Background Removal", "person.and.background.dotted",
                [removal] { return removal->isRemoveBackgroundEnabled(); },
                [removal] { removal->setIsRemoveBackgroundEnabled(!removal->isRemoveBackgroundEnabled()); }),

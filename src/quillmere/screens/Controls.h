@@ -32,6 +32,10 @@ struct Control
     SettingsPanel settingsPanel = SettingsPanel::none;
     std::function<bool()> areSettingsOpen;
     std::function<void(bool)> setSettingsOpen;
+    // The head guides' lock beside the settings button: while unlocked, the selected guide
+    // takes the gestures on the picture. Empty for controls without a lock.
+    std::function<bool()> isUnlocked;
+    std::function<void(bool)> setUnlocked;
 
     // Toggle controls.
     std::function<void()> action;

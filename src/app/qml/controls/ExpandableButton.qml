@@ -28,9 +28,22 @@ Item {
         OnOffPair {
             entry: button.entry
             anchors.centerIn: parent
-            anchors.horizontalCenterOffset: button.entry.hasSettingsButton ? 0 : 12
+            anchors.horizontalCenterOffset: button.entry.hasLock ? -24 : button.entry.hasSettingsButton ? 0 : 12
+        }
+        // The head guides' lock, left of the settings button.
+        SymbolIcon {
+            visible: button.entry.hasLock
+            anchors { right: settingsButton.left; rightMargin: 14; verticalCenter: parent.verticalCenter }
+            symbol: button.entry.unlocked ? "lock.open" : "lock"
+            color: Theme.buttonForegroundSecondary
+            objectName: "lockButton"
+            Accessible.role: Accessible.Button
+            Accessible.name: button.entry.unlocked ? qsTr("Lock") : qsTr("Unlock")
+            TapHandler { onTapped: button.entry.unlocked = !button.entry.unlocked }
+            HoverHandler { cursorShape: Qt.PointingHandCursor }
         }
         SymbolIcon {
+            id: settingsButton
             visible: button.entry.hasSettingsButton
             anchors { right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter }
             symbol: "slider.horizontal.3"

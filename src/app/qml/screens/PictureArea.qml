@@ -79,11 +79,39 @@ Item {
                 session: area.session
                 controller: area.controller
             }
+            // The 3D heads, over every other guide: simplification, then proportions.
+            HeadOverlay {
+                anchors.fill: parent
+                session: area.session
+                controller: area.controller
+                guide: HeadView.Simplification
+            }
+            HeadOverlay {
+                anchors.fill: parent
+                session: area.session
+                controller: area.controller
+                guide: HeadView.Proportions
+            }
             CropGestureOverlay {
                 anchors.fill: parent
                 crop: crop
             }
         }
+    }
+
+    // The head guides' control tutorial, offered while a head takes the gestures.
+    ControlTutorialController {
+        id: tutorial
+        controller: area.controller
+    }
+    ControlTutorialButton {
+        anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 8 }
+        visible: tutorial.showsPrompt
+        onTapped: tutorial.toggleSheet()
+        onClosed: tutorial.closePrompt()
+    }
+    ControlTutorialSheet {
+        tutorial: tutorial
     }
 
     // The last picture stays while a newer one is made.

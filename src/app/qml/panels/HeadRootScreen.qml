@@ -1,0 +1,53 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Quillmere
+
+// The first screen: the ways in to the other two, and which head is shown.
+HeadPanelScreen {
+    id: screen
+
+    required property HeadSimplificationPanelController navigation
+    readonly property PortraitSimplificationModel head: document.portraitSimplificationModel
+
+    title: qsTr("Head Simplification")
+    width: parent ? parent.width : 0
+
+    RowLayout {
+        width: screen.width
+        spacing: 12
+        Button {
+            Layout.fillWidth: true
+            objectName: "customizeModelButton"
+            text: qsTr("Customize Model")
+            onClicked: screen.navigation.open(HeadSimplificationPanelController.CustomizeModel)
+        }
+        Button {
+            Layout.fillWidth: true
+            objectName: "lightingButton"
+            text: qsTr("Lighting")
+            onClicked: screen.navigation.open(HeadSimplificationPanelController.Lighting)
+        }
+    }
+    Label {
+        text: qsTr("Model")
+        color: "white"
+        font.pixelSize: 15
+        Accessible.description: qsTr("Change the 3D model")
+    }
+    TabBar {
+        width: screen.width
+        objectName: "headModelPicker"
+        currentIndex: screen.head.model === Quill.PortraitSimplification3DModel.detailed ? 1 : 0
+        TabButton {
+            text: qsTr("Simplified Model")
+            onClicked: screen.head.model = Quill.PortraitSimplification3DModel.simple
+        }
+        TabButton {
+            objectName: "detailedModelButton"
+            text: qsTr("Detailed Model")
+            onClicked: screen.head.model = Quill.PortraitSimplification3DModel.detailed
+        }
+    }
+}
