@@ -19,11 +19,13 @@ Item {
                                       ? document.portraitSimplificationModel.isEnabled
                                       : document.portraitProportionsModel.isEnabled)
 
-    Loader {
-        anchors.fill: parent
-        active: overlay.shown
-        sourceComponent: HeadView {
+    // Built only while shown (a bound component cannot go through a Loader on 6.4).
+    Repeater {
+        model: overlay.shown ? 1 : 0
+        delegate: HeadView {
             id: head
+            width: overlay.width
+            height: overlay.height
             objectName: overlay.guide === HeadView.Simplification ? "headSimplificationView" : "headProportionsView"
             document: overlay.document
             guide: overlay.guide
