@@ -8,6 +8,8 @@
 
 namespace quillmere {
 Q_NAMESPACE
+// QML reaches these only as Quill.Enum.value: several enums share value names.
+Q_CLASSINFO("RegisterEnumClassesUnscoped", "false")
 
 enum class CropAspectRatioPreset {
     a5Portrait,
