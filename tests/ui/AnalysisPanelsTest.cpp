@@ -9,6 +9,7 @@
 #include "editor/DocumentObserver.h"
 #include "editor/MainScreenController.h"
 #include "models/MainScreenViewModel.h"
+#include "screens/WheelZoom.h"
 
 #include <QGuiApplication>
 #include <QWheelEvent>
@@ -226,12 +227,12 @@ TEST(AnalysisPanels, DraggingTheCropMovesThePictureLiveAndStoresThePositionAtThe
     QWheelEvent wheel(QPointF(from), QPointF(harness.window()->mapToGlobal(from)), QPoint(), QPoint(0, 120),
                       Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase, false);
     QGuiApplication::sendEvent(harness.window(), &wheel);
-    EXPECT_NEAR(adjust.cropScale(), app::CropController::wheelStep, 1e-9);
+    EXPECT_NEAR(adjust.cropScale(), wheelZoomFactor(120), 1e-9);
 
     // Leaving crop keeps the framing.
     harness.click(harness.item(QStringLiteral("offButton")));
     EXPECT_FALSE(adjust.isCropEnabled());
-    EXPECT_NEAR(adjust.cropScale(), app::CropController::wheelStep, 1e-9);
+    EXPECT_NEAR(adjust.cropScale(), wheelZoomFactor(120), 1e-9);
     EXPECT_NE(adjust.cropPositionX(), 0);
 }
 

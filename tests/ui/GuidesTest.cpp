@@ -120,6 +120,33 @@ TEST_F(Guides, TheGridSteppersChangeTheCountsWithinTheirLimitsAndTheLinesOnThePi
     EXPECT_DOUBLE_EQ(plus->opacity(), 0.5);
 }
 
+TEST_F(Guides, ASheetClosesByEscapeOrItsCloseButtonAndItsButtonsWorkFromTheKeyboard)
+{
+    GridModel& grid = *document().gridModel();
+    grid.setVerticalLinesCount(2);
+
+    // Escape closes the sheet, and only the sheet: the editing screens stay.
+    openSettings(QStringLiteral("Grid"));
+    QTest::keyClick(harness.window(), Qt::Key_Escape);
+    EXPECT_FALSE(grid.areSettingsOpen());
+    EXPECT_NE(harness.session()->document(), nullptr);
+    EXPECT_NE(harness.findItem(QStringLiteral("mainScreen%1").arg(compositionTab)), nullptr);
+
+    // On a wide window the sheet has a close button.
+    openSettings(QStringLiteral("Grid"));
+    harness.click(harness.item(QStringLiteral("sheetCloseButton")));
+    EXPECT_TRUE(harness.waitFor([&] { return !grid.areSettingsOpen(); }, 3000));
+
+    // Tab reaches the stepper's plus, and Space presses it.
+    openSettings(QStringLiteral("Grid"));
+    QQuickItem* plus = harness.item(QStringLiteral("gridVerticalStepperPlus"));
+    for (int i = 0; i < 60 && !plus->hasActiveFocus(); ++i)
+        QTest::keyClick(harness.window(), Qt::Key_Tab);
+    ASSERT_TRUE(plus->hasActiveFocus());
+    QTest::keyClick(harness.window(), Qt::Key_Space);
+    EXPECT_EQ(grid.verticalLinesCount(), 3);
+}
+
 TEST_F(Guides, AnAddedLineFollowsItsDragOnlyWhileTheSettingsAreOpen)
 {
     ArmatureModel& symmetry = *document().dynamicSymmetryModel();

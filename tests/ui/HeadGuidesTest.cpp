@@ -117,15 +117,17 @@ TEST_F(HeadGuides, AnOrbitDragAndAWheelZoomChangeTheStoredPoseAndThePicture)
     EXPECT_EQ(document().globalPinchToZoomModel()->scale(), 1) << "the picture's zoom stays";
 }
 
-// Not passing yet: the panel's Sculpt Model screen does not put the head into vertex
-// editing in the window. Enabled again once it does.
-TEST_F(HeadGuides, DISABLED_ASculptDragMovesThePointAndItsMirrorAndUndoBringsBothBack)
+TEST_F(HeadGuides, ASculptDragMovesThePointAndItsMirrorAndUndoBringsBothBack)
 {
     app::HeadView* head = showHead(ControlID::headSimplification);
     ASSERT_NE(head, nullptr);
     PortraitSimplificationModel& model = *document().portraitSimplificationModel();
     control(ControlID::headSimplification)->setSettingsOpen(true);
     harness.click(harness.waitForItem(QStringLiteral("customizeModelButton")));
+    // "Sculpt Model" ends the list, below what the sheet shows at first: scroll to it.
+    QQuickItem* list = harness.waitForItem(QStringLiteral("customizeList"));
+    ASSERT_TRUE(harness.waitStill(list));
+    list->setProperty("contentY", list->property("contentHeight").toReal() - list->height());
     harness.click(harness.waitForItem(QStringLiteral("sculptModelButton")));
     ASSERT_TRUE(harness.waitFor([&] { return model.interactionMode() == PortraitSimplificationInteractionMode::editVertices; }));
     ASSERT_TRUE(waitForFrame(head, 0));
@@ -184,9 +186,7 @@ TEST_F(HeadGuides, TheLockHandsTheGesturesBackToTheZoom)
     EXPECT_EQ(model.cameraPosition()->z, z);
 }
 
-// Not passing yet: tapping the prompt does not open the tutorial sheet in the window.
-// Enabled again once it does.
-TEST_F(HeadGuides, DISABLED_TheTutorialPromptShowsOnceAndNeverAfterItsSheetClosed)
+TEST_F(HeadGuides, TheTutorialPromptShowsOnceAndNeverAfterItsSheetClosed)
 {
     QSettings().remove(app::ControlTutorialController::hasSeenKey);
     // The prompt is made with the tab: show the tab again so it reads the user default.
@@ -196,9 +196,9 @@ TEST_F(HeadGuides, DISABLED_TheTutorialPromptShowsOnceAndNeverAfterItsSheetClose
     EXPECT_EQ(harness.findItem(QStringLiteral("controlTutorialPrompt")), nullptr) << "no head takes the gestures";
 
     ASSERT_NE(showHead(ControlID::headSimplification), nullptr);
-    QQuickItem* prompt = harness.waitForItem(QStringLiteral("controlTutorialPrompt"));
-    harness.click(prompt->mapToScene(QPointF(30, prompt->height() / 2)).toPoint());
-    harness.waitStill(harness.waitForItem(QStringLiteral("controlTutorialSheet")));
+    harness.waitForItem(QStringLiteral("controlTutorialPrompt"));
+    harness.click(harness.item(QStringLiteral("controlTutorialShow")));
+    ASSERT_TRUE(harness.waitStill(harness.waitForItem(QStringLiteral("sheetHandle"))));
     QTest::keyClick(harness.window(), Qt::Key_Escape);
     ASSERT_TRUE(harness.waitFor([&] { return harness.findItem(QStringLiteral("controlTutorialPrompt")) == nullptr; }));
     EXPECT_TRUE(QSettings().value(app::ControlTutorialController::hasSeenKey).toBool());

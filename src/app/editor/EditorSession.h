@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <QObject>
+#include <QQmlListProperty>
 #include <QUrl>
 #include <QtQml/qqml.h>
 
@@ -24,7 +25,7 @@ class EditorSession : public QObject
     // One controller per tab, in tab order; they live as long as the session, so a tab
     // keeps its selection and remembered effects while another is shown. Only the current
     // tab's controller follows the document.
-    Q_PROPERTY(QList<quillmere::app::MainScreenController*> tabs READ tabs CONSTANT FINAL)
+    Q_PROPERTY(QQmlListProperty<quillmere::app::MainScreenController> tabs READ tabList CONSTANT FINAL)
 
 public:
     EditorSession(ModelFileManager& store, DocumentPtr document, std::function<void()> onSaved,
@@ -37,6 +38,7 @@ public:
     void setCurrentTab(int tab);
     QList<MainScreenController*> tabs() const { return m_tabs; }
     MainScreenController* tab(int index) const { return m_tabs.value(index); }
+    QQmlListProperty<MainScreenController> tabList() { return {this, &m_tabs}; }
 
     // The save sequence of the editing screens; false when the collection could not be
     // written (what was stored stays as it was).

@@ -3,6 +3,7 @@
 #include "screens/MainScreen.h"
 
 #include <QObject>
+#include <QQmlListProperty>
 #include <QSizeF>
 #include <QtQml/qqml.h>
 
@@ -20,8 +21,9 @@ class MainScreenController : public QObject
     QML_ELEMENT
     QML_UNCREATABLE("One per tab, made by the editing session")
     Q_PROPERTY(quillmere::ControlsType controlsType READ controlsType CONSTANT FINAL)
-    Q_PROPERTY(QList<QObject*> controls READ controls NOTIFY controlsChanged FINAL)
-    Q_PROPERTY(QList<QObject*> effects READ effects NOTIFY controlsChanged FINAL)
+    // The control row's entries (ControlEntry) and the effects menu's rows (EffectEntry).
+    Q_PROPERTY(QQmlListProperty<QObject> controls READ controlList NOTIFY controlsChanged FINAL)
+    Q_PROPERTY(QQmlListProperty<QObject> effects READ effectList NOTIFY controlsChanged FINAL)
     Q_PROPERTY(int selectedIndex READ selectedIndex WRITE setSelectedIndex NOTIFY stateChanged FINAL)
     Q_PROPERTY(QObject* selectedControl READ selectedControl NOTIFY stateChanged FINAL)
     Q_PROPERTY(QString controlLabel READ controlLabel NOTIFY stateChanged FINAL)
@@ -42,6 +44,8 @@ public:
     ControlsType controlsType() const { return m_screen.controlsType(); }
     QList<QObject*> controls() const { return m_controls; }
     QList<QObject*> effects() const { return m_effects; }
+    QQmlListProperty<QObject> controlList() { return {this, &m_controls}; }
+    QQmlListProperty<QObject> effectList() { return {this, &m_effects}; }
     int selectedIndex() const { return m_selectedIndex; }
     void setSelectedIndex(int index);
     QObject* selectedControl() const;

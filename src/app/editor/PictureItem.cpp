@@ -1,5 +1,7 @@
 #include "editor/PictureItem.h"
 
+#include "editor/ProcessedPicture.h"
+
 #include <QQuickWindow>
 #include <QSGImageNode>
 
@@ -22,6 +24,20 @@ void PictureItem::setImage(const QImage& image)
     Q_EMIT imageChanged();
     if (resized)
         Q_EMIT paintedRectChanged();
+}
+
+void PictureItem::setPicture(ProcessedPicture* picture)
+{
+    if (m_picture == picture)
+        return;
+    if (m_picture)
+        disconnect(m_picture, nullptr, this, nullptr);
+    m_picture = picture;
+    if (picture) {
+        connect(picture, &ProcessedPicture::imageChanged, this, [this] { setImage(m_picture->image()); });
+        setImage(picture->image());
+    }
+    Q_EMIT pictureChanged();
 }
 
 void PictureItem::setFill(bool fill)

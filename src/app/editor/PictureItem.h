@@ -1,10 +1,13 @@
 #pragma once
 
 #include <QImage>
+#include <QPointer>
 #include <QQuickItem>
 #include <QtQml/qqml.h>
 
 namespace quillmere::app {
+
+class ProcessedPicture;
 
 // Draws a picture fitted into the item, keeping its proportions and centred, without
 // interpolation unless `smooth` is set (painters judge edges and value steps pixel by
@@ -14,6 +17,8 @@ class PictureItem : public QQuickItem
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QImage image READ image WRITE setImage NOTIFY imageChanged FINAL)
+    // Or follow a processed picture: its newest image is drawn.
+    Q_PROPERTY(quillmere::app::ProcessedPicture* picture READ picture WRITE setPicture NOTIFY pictureChanged FINAL)
     // Where the picture lies inside the item once fitted.
     Q_PROPERTY(QRectF paintedRect READ paintedRect NOTIFY paintedRectChanged FINAL)
     Q_PROPERTY(bool fill READ fill WRITE setFill NOTIFY fillChanged FINAL)
@@ -23,6 +28,8 @@ public:
 
     QImage image() const { return m_image; }
     void setImage(const QImage& image);
+    ProcessedPicture* picture() const { return m_picture; }
+    void setPicture(ProcessedPicture* picture);
     QRectF paintedRect() const;
     // Stretch the picture over the whole item instead of fitting it.
     bool fill() const { return m_fill; }
@@ -30,6 +37,7 @@ public:
 
 Q_SIGNALS:
     void imageChanged();
+    void pictureChanged();
     void paintedRectChanged();
     void fillChanged();
 
@@ -39,6 +47,7 @@ protected:
 
 private:
     QImage m_image;
+    QPointer<ProcessedPicture> m_picture;
     bool m_fill = false;
     bool m_textureDirty = false;
 };

@@ -1,4 +1,5 @@
 #include "editor/ZoomController.h"
+#include "screens/WheelZoom.h"
 
 #include <cmath>
 
@@ -49,7 +50,7 @@ void ZoomController::wheelZoom(double angleDelta, QPointF point, QSizeF contentS
 {
     // One notch (120) zooms by 10 %.
     if (m_gestures)
-        m_gestures->zoomAbout(std::pow(1.1, angleDelta / 120.0), point, contentSize);
+        m_gestures->zoomAbout(wheelZoomFactor(angleDelta), point, contentSize);
 }
 
 void ZoomController::reset()

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
@@ -25,17 +26,15 @@ ApplicationWindow {
         visible: !window.app.session
     }
 
-    Component {
-        id: editorC
+    // The editing screens while a document is open (a repeater of one: a component bound
+    // to this file cannot go through a Loader on Qt 6.4).
+    Repeater {
+        model: window.app.session ? 1 : 0
         TabBarScreen {
+            anchors.fill: parent
             session: window.app.session
             onCloseRequested: window.app.closeSession()
         }
-    }
-    Loader {
-        anchors.fill: parent
-        active: window.app.session !== null
-        sourceComponent: editorC
     }
 
     MessageBanner {

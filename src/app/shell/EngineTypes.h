@@ -153,6 +153,14 @@ struct PinchToZoomViewModelForeign
     QML_UNCREATABLE("Part of a document")
 };
 
+// A model's colour (red, green, blue, alpha), as the colour pickers take and give it.
+struct ColourForeign
+{
+    Q_GADGET
+    QML_FOREIGN(quillmere::Colour)
+    QML_VALUE_TYPE(colour)
+};
+
 // The engine's enumerations (control groups, crop proportions …) by their case names.
 namespace EngineEnumerationsForeign {
 Q_NAMESPACE

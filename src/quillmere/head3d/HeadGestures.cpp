@@ -1,4 +1,5 @@
 #include "head3d/HeadGestures.h"
+#include "screens/WheelZoom.h"
 
 #include "head3d/SimplifiedPortraitSceneView.h"
 
@@ -149,7 +150,7 @@ void HeadGestures::wheel(QPoint angleDelta, bool shift)
         roll(GestureState::changed, notches * wheelRollPerNotch);
         roll(GestureState::ended, notches * wheelRollPerNotch);
     } else {
-        const double scale = std::pow(wheelZoomPerNotch, notches);
+        const double scale = wheelZoomFactor(delta);
         pinch(GestureState::began, 1);
         pinch(GestureState::changed, scale);
         pinch(GestureState::ended, scale);

@@ -37,9 +37,7 @@ private:
 class HeadGestures
 {
 public:
-    // Steps of a mouse wheel (120 eighths of a degree a notch): one notch zooms by this
-    // factor, or with Shift rolls by this angle.
-    static constexpr double wheelZoomPerNotch = 1.1;
+    // With Shift, one notch of the wheel (120 eighths of a degree) rolls by this angle.
     static constexpr double wheelRollPerNotch = 0.0872664626; // 5 degrees
 
     explicit HeadGestures(HeadSceneView& view);

@@ -16,9 +16,9 @@ class AdjustModel : public QObject
     QM_FIELD(bool, isBlackAndWhite, setIsBlackAndWhite, false)
     QM_FIELD(bool, isCropEnabled, setIsCropEnabled, false)
     QM_FIELD(bool, areCropSettingsOpen, setAreCropSettingsOpen, false)
-    QM_FIELD(CropAspectRatioPreset, cropAspectRatioPreset, setCropAspectRatioPreset,
+    QM_FIELD(quillmere::CropAspectRatioPreset, cropAspectRatioPreset, setCropAspectRatioPreset,
              CropAspectRatioPreset::a4Portrait)
-    QM_FIELD(CropOrientation, cropOrientation, setCropOrientation, CropOrientation::portrait)
+    QM_FIELD(quillmere::CropOrientation, cropOrientation, setCropOrientation, CropOrientation::portrait)
     QM_FIELD(double, cropScale, setCropScale, 1.0)
     QM_FIELD(double, cropPositionX, setCropPositionX, 0.0)
     QM_FIELD(double, cropPositionY, setCropPositionY, 0.0)

@@ -15,8 +15,8 @@ class ArmatureModel : public QObject
 {
     Q_OBJECT
     QM_FIELD(bool, isEnabled, setIsEnabled, false)
-    QM_FIELD_WATCHED(Colour, armatureColor, setArmatureColor, Colour::white())
-    QM_FIELD_WATCHED(Colour, horizontalVerticalLinesColour, setHorizontalVerticalLinesColour,
+    QM_FIELD_WATCHED(quillmere::Colour, armatureColor, setArmatureColor, Colour::white())
+    QM_FIELD_WATCHED(quillmere::Colour, horizontalVerticalLinesColour, setHorizontalVerticalLinesColour,
                      Colour::systemBlue())
     QM_FIELD(bool, areSettingsOpen, setAreSettingsOpen, false)
     QM_FIELD_WATCHED(QList<double>, _verticalLinePositions, set_verticalLinePositions)

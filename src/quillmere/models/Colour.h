@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMetaType>
+#include <QObject>
 #include <array>
 #include <cstddef>
 
@@ -10,6 +11,13 @@ namespace quillmere {
 // kept as doubles so a stored colour reads back exactly.
 struct Colour
 {
+    Q_GADGET
+    Q_PROPERTY(double red MEMBER red)
+    Q_PROPERTY(double green MEMBER green)
+    Q_PROPERTY(double blue MEMBER blue)
+    Q_PROPERTY(double alpha MEMBER alpha)
+
+public:
     double red = 0;
     double green = 0;
     double blue = 0;

@@ -15,7 +15,7 @@ class GoldenSpiralModel : public QObject
     QM_FIELD(double, rotationAngle, setRotationAngle, 0.0)
     QM_FIELD(PointF, goldenSpiralPosition, setGoldenSpiralPosition, PointF{0, 0})
     QM_FIELD(double, goldenSpiralScale, setGoldenSpiralScale, 1.0)
-    QM_FIELD(Colour, color, setColor, Colour::white())
+    QM_FIELD(quillmere::Colour, color, setColor, Colour::white())
     QM_FIELD(bool, areSettingsOpen, setAreSettingsOpen, false)
 
 public:

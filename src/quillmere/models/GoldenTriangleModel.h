@@ -11,7 +11,7 @@ class GoldenTriangleModel : public QObject
     Q_OBJECT
     QM_FIELD(bool, isEnabled, setIsEnabled, false)
     QM_FIELD(bool, isHorizontallyFlipped, setIsHorizontallyFlipped, false)
-    QM_FIELD(Colour, color, setColor, Colour::white())
+    QM_FIELD(quillmere::Colour, color, setColor, Colour::white())
     QM_FIELD(bool, areSettingsOpen, setAreSettingsOpen, false)
 
 public:

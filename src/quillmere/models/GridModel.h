@@ -12,7 +12,7 @@ class GridModel : public QObject
     QM_FIELD(bool, isEnabled, setIsEnabled, false)
     QM_FIELD_WATCHED(qint64, verticalLinesCount, setVerticalLinesCount, 1)
     QM_FIELD_WATCHED(qint64, horizontalLinesCount, setHorizontalLinesCount, 1)
-    QM_FIELD(Colour, linesColour, setLinesColour, Colour::white())
+    QM_FIELD(quillmere::Colour, linesColour, setLinesColour, Colour::white())
     QM_FIELD(bool, areSettingsOpen, setAreSettingsOpen, false)
 
 public:

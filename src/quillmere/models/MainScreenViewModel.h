@@ -37,25 +37,25 @@ class MainScreenViewModel : public QObject
 {
     Q_OBJECT
     QM_FIELD(QString, imageFileName, setImageFileName)
-    QM_FIELD(GridModel*, gridModel, setGridModel, nullptr)
-    QM_FIELD(PhiGridModel*, phiGridModel, setPhiGridModel, nullptr)
-    QM_FIELD(DynamicSymmetryModel*, dynamicSymmetryModel, setDynamicSymmetryModel, nullptr)
-    QM_FIELD(ArmatureHarmonicModel*, armatureHarmonicModel, setArmatureHarmonicModel, nullptr)
-    QM_FIELD(GoldenSpiralModel*, goldenSpiralModel, setGoldenSpiralModel, nullptr)
-    QM_FIELD(GoldenTriangleModel*, goldenTriangleModel, setGoldenTriangleModel, nullptr)
-    QM_FIELD(PortraitSimplificationModel*, portraitSimplificationModel, setPortraitSimplificationModel, nullptr)
-    QM_FIELD(PortraitProportionsModel*, portraitProportionsModel, setPortraitProportionsModel, nullptr)
-    QM_FIELD(ValuesModel*, valuesModel, setValuesModel, nullptr)
-    QM_FIELD(OutlineModel*, outlineModel, setOutlineModel, nullptr)
-    QM_FIELD(BlurModel*, blurModel, setBlurModel, nullptr)
-    QM_FIELD(ShapeSimplificationModel*, shapeSimplificationModel, setShapeSimplificationModel, nullptr)
-    QM_FIELD(BackgroundRemovalModel*, backgroundRemovalModel, setBackgroundRemovalModel, nullptr)
-    QM_FIELD(AdjustModel*, adjustModel, setAdjustModel, nullptr)
-    QM_FIELD(CompareModel*, compareModel, setCompareModel, nullptr)
+    QM_FIELD(quillmere::GridModel*, gridModel, setGridModel, nullptr)
+    QM_FIELD(quillmere::PhiGridModel*, phiGridModel, setPhiGridModel, nullptr)
+    QM_FIELD(quillmere::DynamicSymmetryModel*, dynamicSymmetryModel, setDynamicSymmetryModel, nullptr)
+    QM_FIELD(quillmere::ArmatureHarmonicModel*, armatureHarmonicModel, setArmatureHarmonicModel, nullptr)
+    QM_FIELD(quillmere::GoldenSpiralModel*, goldenSpiralModel, setGoldenSpiralModel, nullptr)
+    QM_FIELD(quillmere::GoldenTriangleModel*, goldenTriangleModel, setGoldenTriangleModel, nullptr)
+    QM_FIELD(quillmere::PortraitSimplificationModel*, portraitSimplificationModel, setPortraitSimplificationModel, nullptr)
+    QM_FIELD(quillmere::PortraitProportionsModel*, portraitProportionsModel, setPortraitProportionsModel, nullptr)
+    QM_FIELD(quillmere::ValuesModel*, valuesModel, setValuesModel, nullptr)
+    QM_FIELD(quillmere::OutlineModel*, outlineModel, setOutlineModel, nullptr)
+    QM_FIELD(quillmere::BlurModel*, blurModel, setBlurModel, nullptr)
+    QM_FIELD(quillmere::ShapeSimplificationModel*, shapeSimplificationModel, setShapeSimplificationModel, nullptr)
+    QM_FIELD(quillmere::BackgroundRemovalModel*, backgroundRemovalModel, setBackgroundRemovalModel, nullptr)
+    QM_FIELD(quillmere::AdjustModel*, adjustModel, setAdjustModel, nullptr)
+    QM_FIELD(quillmere::CompareModel*, compareModel, setCompareModel, nullptr)
     // The editing screen's zoom of the picture: never stored, every opening starts unzoomed.
-    QM_FIELD(PinchToZoomViewModel*, globalPinchToZoomModel, setGlobalPinchToZoomModel, nullptr)
+    QM_FIELD(quillmere::PinchToZoomViewModel*, globalPinchToZoomModel, setGlobalPinchToZoomModel, nullptr)
     // Placement and size of the artwork overlay: stored.
-    QM_FIELD(PinchToZoomViewModel*, artworkComparePinchToZoomViewModel,
+    QM_FIELD(quillmere::PinchToZoomViewModel*, artworkComparePinchToZoomViewModel,
              setArtworkComparePinchToZoomViewModel, nullptr)
     // Size in points at which the editing screen last laid out the picture.
     QM_FIELD(SizeF, galleryThumbnailDisplayImageSize, setGalleryThumbnailDisplayImageSize)

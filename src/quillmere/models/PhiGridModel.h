@@ -10,7 +10,7 @@ class PhiGridModel : public QObject
 {
     Q_OBJECT
     QM_FIELD(bool, isEnabled, setIsEnabled, false)
-    QM_FIELD(Colour, linesColour, setLinesColour, Colour::white())
+    QM_FIELD(quillmere::Colour, linesColour, setLinesColour, Colour::white())
     QM_FIELD(bool, areSettingsOpen, setAreSettingsOpen, false)
 
 public:

@@ -15,7 +15,7 @@ class PortraitProportionsModel : public QObject
     QM_FIELD(bool, isEnabled, setIsEnabled, false)
     QM_FIELD(bool, areSettingsOpen, setAreSettingsOpen, false)
     QM_FIELD(bool, isUserInteractionEnabled, setIsUserInteractionEnabled, true)
-    QM_FIELD(Colour, color, setColor, Colour::white())
+    QM_FIELD(quillmere::Colour, color, setColor, Colour::white())
     QM_FIELD(bool, isPerspectiveGridEnabled, setIsPerspectiveGridEnabled, false)
     QM_FIELD(bool, isObjectHorizontallyFlipped, setIsObjectHorizontallyFlipped, false)
     QM_FIELD(double, focalLength, setFocalLength, 30.0)

@@ -18,11 +18,11 @@ class PortraitSimplificationModel : public QObject
 {
     Q_OBJECT
     QM_FIELD(bool, isEnabled, setIsEnabled, false)
-    QM_FIELD(PortraitSimplification3DModel, model, setModel, PortraitSimplification3DModel::simple)
+    QM_FIELD(quillmere::PortraitSimplification3DModel, model, setModel, PortraitSimplification3DModel::simple)
     QM_FIELD(bool, areSettingsOpen, setAreSettingsOpen, false)
     QM_FIELD(bool, isUserInteractionEnabled, setIsUserInteractionEnabled, true)
     QM_FIELD(double, textureOpacity, setTextureOpacity, 0.5)
-    QM_FIELD(Colour, outlineColor, setOutlineColor, Colour::white())
+    QM_FIELD(quillmere::Colour, outlineColor, setOutlineColor, Colour::white())
     QM_FIELD(SCNVector3, lightPosition, setLightPosition, SCNVector3{0, 10, 6})
     QM_FIELD(double, lightIntensity, setLightIntensity, 300.0)
     QM_FIELD(bool, isEditingLightingPosition, setIsEditingLightingPosition, false)
@@ -30,7 +30,7 @@ class PortraitSimplificationModel : public QObject
     QM_FIELD(double, focalLength, setFocalLength, 30.0)
     QM_FIELD(bool, isViewFlipped, setIsViewFlipped, false)
     QM_FIELD(bool, isOneFingerOrbitEnabled, setIsOneFingerOrbitEnabled, true)
-    QM_FIELD(PortraitSimplificationInteractionMode, interactionMode, setInteractionMode,
+    QM_FIELD(quillmere::PortraitSimplificationInteractionMode, interactionMode, setInteractionMode,
              PortraitSimplificationInteractionMode::orbit)
     QM_FIELD(double, vertexSoftDragInfluence, setVertexSoftDragInfluence, 0.1017)
     QM_FIELD(std::optional<qint64>, selectedVertexIndex, setSelectedVertexIndex)

@@ -15,10 +15,10 @@ class ValuesModel : public QObject
     QM_FIELD(bool, isValueVisualisationEnabled, setIsValueVisualisationEnabled, false)
     QM_FIELD(qint64, numberOfValues, setNumberOfValues, 7)
     QM_FIELD(bool, areValuesSettingsOpen, setAreValuesSettingsOpen, false)
-    QM_FIELD(Colour, selectionColor, setSelectionColor, Resources::colour(u"ButtonAccentColor"))
+    QM_FIELD(quillmere::Colour, selectionColor, setSelectionColor, Resources::colour(u"ButtonAccentColor"))
     QM_FIELD(HandList, hands, setHands)
 
-    Q_PROPERTY(QList<Colour> selectedHandColors READ selectedHandColors NOTIFY handsChanged FINAL)
+    Q_PROPERTY(QList<quillmere::Colour> selectedHandColors READ selectedHandColors NOTIFY handsChanged FINAL)
 
 public:
     using Self = ValuesModel;

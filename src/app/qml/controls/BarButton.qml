@@ -16,6 +16,7 @@ ToolButton {
         size: 24
         opacity: button.enabled ? 1 : 0.45
     }
+    Accessible.name: tip
     ToolTip.visible: hovered && tip.length > 0
     ToolTip.text: tip
     ToolTip.delay: 600

@@ -37,8 +37,8 @@ Rectangle {
         Label {
             id: label
             anchors.verticalCenter: parent.verticalCenter
-            color: "white"
-            font.pixelSize: 13
+            color: Theme.textPrimary
+            font.pixelSize: Theme.fontSubheadline
             visible: text.length > 0
         }
     }

@@ -1,4 +1,5 @@
 import QtQuick
+import Quillmere
 
 // One channel of the colour picker (hue, opacity) as a bar: its owner fills the bar with
 // the channel's gradient; a round handle sits at `value` (0…1). Pressing or dragging on
@@ -7,7 +8,7 @@ Item {
     id: slider
 
     property real value: 0
-    property color handleColor: "white"
+    property color handleColor: Theme.textPrimary
     // Draws a checkerboard under the gradient, for the opacity bar.
     property bool checkered: false
     default property alias gradient: bar.data
@@ -36,7 +37,7 @@ Item {
             const cell = 7
             for (let y = 0; y < height; y += cell)
                 for (let x = 0; x < width; x += cell) {
-                    ctx.fillStyle = ((x + y) / cell) % 2 === 0 ? "#d8d8d8" : "#8a8a8a"
+                    ctx.fillStyle = ((x + y) / cell) % 2 === 0 ? Theme.checkerLight : Theme.checkerDark
                     ctx.fillRect(x, y, cell, cell)
                 }
         }
@@ -54,14 +55,14 @@ Item {
         x: slider.height / 2 + slider.value * Math.max(0, slider.width - slider.height) - width / 2
         anchors.verticalCenter: parent.verticalCenter
         color: slider.handleColor
-        border.color: "white"
+        border.color: Theme.textPrimary
         border.width: 3
         Rectangle {
             anchors.fill: parent
             anchors.margins: -1
             radius: width / 2
             color: "transparent"
-            border.color: "#80000000"
+            border.color: Theme.scrim
             border.width: 1
         }
     }

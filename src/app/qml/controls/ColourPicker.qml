@@ -52,32 +52,32 @@ Column {
         spacing: 8
         Repeater {
             model: ColourTools.presets()
-            delegate: Rectangle {
+            delegate: ButtonBase {
                 id: preset
                 required property var modelData
                 required property int index
                 objectName: "colourPreset" + index
                 readonly property bool chosen: ColourTools.same(ColourTools.withAlpha(modelData, picker.alpha),
                                                                 picker.colour)
-                width: 28
-                height: 28
-                radius: 14
-                color: ColourTools.toColor(modelData)
-                border.width: chosen ? 3 : 1
-                border.color: chosen ? "white" : "#60ffffff"
-                TapHandler {
-                    onTapped: {
-                        picker.sync()
-                        const c = ColourTools.withAlpha(preset.modelData, picker.alpha)
-                        const h = ColourTools.hsva(c)
-                        if (h.saturation > 0)
-                            picker.hue = h.hue
-                        picker.saturation = h.saturation
-                        picker.brightness = h.brightness
-                        picker.pick(c)
-                    }
+                implicitWidth: 28
+                implicitHeight: 28
+                text: qsTr("Colour %1").arg(index + 1)
+                background: Rectangle {
+                    radius: 14
+                    color: ColourTools.toColor(preset.modelData)
+                    border.width: preset.chosen ? 3 : 1
+                    border.color: preset.chosen ? Theme.textPrimary : Theme.hairline
                 }
-                HoverHandler { cursorShape: Qt.PointingHandCursor }
+                onClicked: {
+                    picker.sync()
+                    const c = ColourTools.withAlpha(preset.modelData, picker.alpha)
+                    const h = ColourTools.hsva(c)
+                    if (h.saturation > 0)
+                        picker.hue = h.hue
+                    picker.saturation = h.saturation
+                    picker.brightness = h.brightness
+                    picker.pick(c)
+                }
             }
         }
     }
@@ -106,7 +106,7 @@ Column {
         Rectangle {
             anchors.fill: parent
             radius: 8
-            border.color: "#40ffffff"
+            border.color: Theme.hairline
             gradient: Gradient {
                 GradientStop { position: 0; color: "#00000000" }
                 GradientStop { position: 1; color: "black" }
@@ -119,7 +119,7 @@ Column {
             x: picker.saturation * pad.width - width / 2
             y: (1 - picker.brightness) * pad.height - height / 2
             color: Qt.hsva(picker.hue, picker.saturation, picker.brightness, 1)
-            border.color: "white"
+            border.color: Theme.textPrimary
             border.width: 3
         }
 
@@ -176,7 +176,7 @@ Column {
         Rectangle {
             anchors.fill: parent
             radius: height / 2
-            border.color: "#40ffffff"
+            border.color: Theme.hairline
             gradient: Gradient {
                 orientation: Gradient.Horizontal
                 GradientStop { position: 0; color: Qt.rgba(opacitySlider.opaque.r, opacitySlider.opaque.g, opacitySlider.opaque.b, 0) }
@@ -187,8 +187,8 @@ Column {
 
     Label {
         text: ColourTools.describe(picker.colour)
-        color: "#c8c8d0"
-        font.pixelSize: 12
+        color: Theme.textSecondary
+        font.pixelSize: Theme.fontFootnote
         font.family: "monospace"
         objectName: "colourDescription"
     }

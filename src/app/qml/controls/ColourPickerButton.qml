@@ -6,7 +6,7 @@ import Quillmere
 // above it. `colour` is the model's `quillmere::Colour` (for example
 // `document.gridModel.linesColour`); `colourPicked` gives a `quillmere::Colour` to assign
 // back to the model property, at every change while the painter picks.
-Item {
+ButtonBase {
     id: button
 
     property var colour
@@ -17,6 +17,9 @@ Item {
 
     implicitWidth: 32
     implicitHeight: 32
+    Accessible.name: title
+    // A press that closed the popup by pressing outside it does not open it again.
+    onClicked: if (!popup.visible && Date.now() - popup.closedAt > 300) button.openPicker()
 
     // A checkerboard under the swatch shows how transparent the colour is.
     Canvas {
@@ -31,7 +34,7 @@ Item {
             const cell = 6
             for (let y = 0; y < height; y += cell)
                 for (let x = 0; x < width; x += cell) {
-                    ctx.fillStyle = ((x + y) / cell) % 2 === 0 ? "#d8d8d8" : "#8a8a8a"
+                    ctx.fillStyle = ((x + y) / cell) % 2 === 0 ? Theme.checkerLight : Theme.checkerDark
                     ctx.fillRect(x, y, cell, cell)
                 }
         }
@@ -42,14 +45,9 @@ Item {
         radius: width / 2
         color: ColourTools.toColor(button.colour)
         border.width: 2
-        border.color: popup.visible ? Theme.buttonAccentColor : "#a0ffffff"
+        border.color: popup.visible ? Theme.buttonAccentColor : Theme.hairlineStrong
     }
 
-    TapHandler {
-        // A tap that closed the popup by pressing outside it does not open it again.
-        onTapped: if (!popup.visible && Date.now() - popup.closedAt > 300) button.openPicker()
-    }
-    HoverHandler { cursorShape: Qt.PointingHandCursor }
 
     function openPicker() {
         const overlay = popup.parent
@@ -71,20 +69,22 @@ Item {
         modal: false
         dim: false
         closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+        // It takes the keyboard while open, so Escape reaches it.
+        focus: true
         property double closedAt: 0
         onClosed: closedAt = Date.now()
         background: Rectangle {
             color: Theme.backgroundSecondary
             radius: 14
-            border.color: "#3a3a44"
+            border.color: Theme.separator
         }
         contentItem: Column {
             spacing: 10
             Label {
                 visible: button.title.length > 0
                 text: button.title
-                color: "white"
-                font.pixelSize: 15
+                color: Theme.textPrimary
+                font.pixelSize: Theme.fontBody
                 font.bold: true
             }
             ColourPicker {

@@ -1,9 +1,10 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import Quillmere
 
 // One cell of the control row: the control's round button, as an expandable or a toggle
 // button by its kind. Its size is the button's, which grows while the capsule is open.
-Item {
+Row {
     id: cell
 
     required property ControlEntry entry
@@ -11,16 +12,14 @@ Item {
     property real capsuleWidth: 300
     signal toggled()
 
-    width: loader.item ? loader.width : 50
     height: 50
     objectName: "control_" + entry.name
 
-    Loader {
-        id: loader
-        sourceComponent: cell.entry.expandable ? expandableC : toggleC
-    }
-    Component {
-        id: expandableC
+    // The one button of this kind, made by a repeater of one (a component bound to this
+    // file cannot go through a Loader on Qt 6.4). The cell, a row, is as wide as it is.
+    Repeater {
+        id: expandable
+        model: cell.entry.expandable ? 1 : 0
         ExpandableButton {
             entry: cell.entry
             expanded: cell.expanded
@@ -28,8 +27,9 @@ Item {
             onToggled: cell.toggled()
         }
     }
-    Component {
-        id: toggleC
+    Repeater {
+        id: toggle
+        model: cell.entry.expandable ? 0 : 1
         ToggleButton { entry: cell.entry }
     }
 }

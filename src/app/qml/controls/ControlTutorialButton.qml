@@ -1,4 +1,3 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Quillmere
@@ -21,28 +20,28 @@ Rectangle {
         id: row
         anchors { left: parent.left; leftMargin: 12; verticalCenter: parent.verticalCenter }
         spacing: 6
-        Label {
-            id: label
+        ButtonBase {
             anchors.verticalCenter: parent.verticalCenter
             text: qsTr("Show Controls")
-            font.pixelSize: 15
-            font.weight: Font.DemiBold
-            color: "black"
-            Accessible.role: Accessible.Button
-            Accessible.name: text
-            TapHandler { onTapped: prompt.tapped() }
-            HoverHandler { cursorShape: Qt.PointingHandCursor }
+            objectName: "controlTutorialShow"
+            onClicked: prompt.tapped()
+            contentItem: Label {
+                text: qsTr("Show Controls")
+                font.pixelSize: Theme.fontBody
+                font.weight: Font.DemiBold
+                color: Theme.textOnAccent
+            }
         }
-        SymbolIcon {
+        ButtonBase {
             anchors.verticalCenter: parent.verticalCenter
-            symbol: "xmark.circle"
-            size: 18
-            color: "black"
+            text: qsTr("Close")
             objectName: "controlTutorialClose"
-            Accessible.role: Accessible.Button
-            Accessible.name: qsTr("Close")
-            TapHandler { onTapped: prompt.closed() }
-            HoverHandler { cursorShape: Qt.PointingHandCursor }
+            onClicked: prompt.closed()
+            contentItem: SymbolIcon {
+                symbol: "xmark.circle"
+                size: 18
+                color: Theme.textOnAccent
+            }
         }
     }
 }

@@ -31,41 +31,43 @@ Item {
             anchors.horizontalCenterOffset: button.entry.hasLock ? -24 : button.entry.hasSettingsButton ? 0 : 12
         }
         // The head guides' lock, left of the settings button.
-        SymbolIcon {
+        ButtonBase {
             visible: button.entry.hasLock
-            anchors { right: settingsButton.left; rightMargin: 14; verticalCenter: parent.verticalCenter }
-            symbol: button.entry.unlocked ? "lock.open" : "lock"
-            color: Theme.buttonForegroundSecondary
+            anchors { right: settingsButton.left; rightMargin: 6; verticalCenter: parent.verticalCenter }
+            implicitWidth: 32
+            implicitHeight: 32
             objectName: "lockButton"
-            Accessible.role: Accessible.Button
-            Accessible.name: button.entry.unlocked ? qsTr("Lock") : qsTr("Unlock")
-            TapHandler { onTapped: button.entry.unlocked = !button.entry.unlocked }
-            HoverHandler { cursorShape: Qt.PointingHandCursor }
+            text: button.entry.unlocked ? qsTr("Lock") : qsTr("Unlock")
+            onClicked: button.entry.unlocked = !button.entry.unlocked
+            contentItem: SymbolIcon {
+                symbol: button.entry.unlocked ? "lock.open" : "lock"
+                color: Theme.buttonForegroundSecondary
+            }
         }
-        SymbolIcon {
+        ButtonBase {
             id: settingsButton
             visible: button.entry.hasSettingsButton
-            anchors { right: parent.right; rightMargin: 16; verticalCenter: parent.verticalCenter }
-            symbol: "slider.horizontal.3"
-            color: Theme.buttonForegroundSecondary
+            anchors { right: parent.right; rightMargin: 8; verticalCenter: parent.verticalCenter }
+            implicitWidth: 32
+            implicitHeight: 32
             objectName: "settingsButton"
-            TapHandler { onTapped: button.entry.settingsOpen = true }
-            HoverHandler { cursorShape: Qt.PointingHandCursor }
+            text: qsTr("Settings")
+            onClicked: button.entry.settingsOpen = true
+            contentItem: SymbolIcon {
+                symbol: "slider.horizontal.3"
+                color: Theme.buttonForegroundSecondary
+            }
         }
     }
 
-    Rectangle {
-        width: 50
-        height: 50
-        radius: 25
-        color: Theme.buttonBackground
-        SymbolIcon {
-            anchors.centerIn: parent
-            symbol: button.entry.symbol
-            color: button.entry.active ? Theme.buttonAccentColor : "white"
-            Behavior on color { ColorAnimation { duration: 200; easing.type: Easing.InOutQuad } }
-        }
-        TapHandler { onTapped: button.toggled() }
-        HoverHandler { cursorShape: Qt.PointingHandCursor }
+    RoundSymbolButton {
+        implicitWidth: 50
+        implicitHeight: 50
+        text: button.entry.name
+        symbol: button.entry.symbol
+        symbolSize: 24
+        symbolColor: button.entry.active ? Theme.buttonAccentColor : Theme.textPrimary
+        haptic: ""
+        onClicked: button.toggled()
     }
 }

@@ -13,15 +13,15 @@ Rectangle {
     width: Math.min(label.implicitWidth + 32, parent ? parent.width - 32 : 600)
     height: label.implicitHeight + 20
     radius: 10
-    color: "#5a1f1f"
-    border.color: "#a04040"
+    color: Theme.errorBackground
+    border.color: Theme.errorBorder
     z: 100
 
     Label {
         id: label
         anchors.centerIn: parent
         width: parent.width - 32
-        color: "white"
+        color: Theme.textPrimary
         wrapMode: Text.Wrap
         horizontalAlignment: Text.AlignHCenter
         objectName: "messageText"

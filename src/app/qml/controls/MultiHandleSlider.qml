@@ -50,14 +50,14 @@ Item {
                 radius: width / 2
                 color: handle.hand.color
                 border.width: handle.hand.selected ? 4 : 1
-                border.color: handle.hand.selected ? slider.controller.selectionColor : "#50ffffff"
+                border.color: handle.hand.selected ? slider.controller.selectionColor : Theme.hairline
                 Behavior on width { NumberAnimation { duration: 100; easing.type: Easing.InOutQuad } }
             }
             Label {
                 anchors { horizontalCenter: parent.horizontalCenter; top: parent.bottom; topMargin: 4 }
                 text: handle.index + 1
-                font.pixelSize: 12
-                color: "#d0d0d8"
+                font.pixelSize: Theme.fontFootnote
+                color: Theme.textSecondary
             }
 
             // The translation in the slider's own points, whatever transforms lie above it.

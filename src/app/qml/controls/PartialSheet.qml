@@ -3,12 +3,16 @@ import QtQuick.Controls
 import Quillmere
 
 // A bottom sheet sized to its content, with a handle that follows a drag down to dismiss
-// it; Escape closes it too. `open` is bound to a settings flag and `closed` clears it.
+// it, and on a wide window a close button. `shown` is bound to a settings flag and
+// `dismissed` clears it. Escape is the screen's to handle (its order is sheet, menu,
+// screen): a popup that closed on Escape itself would block the screen's shortcuts while
+// it is open, yet never see the key, as the sheet does not take the keyboard focus.
 Popup {
     id: sheet
 
     default property alias content: holder.data
     property bool shown: false
+    readonly property bool wide: parent ? parent.width >= Theme.wideWindowWidth : false
     signal dismissed()
 
     parent: Overlay.overlay
@@ -19,7 +23,9 @@ Popup {
     padding: 0
     modal: false
     dim: false
-    closePolicy: Popup.CloseOnEscape
+    closePolicy: Popup.NoAutoClose
+    // The keyboard moves into an opened sheet: Tab walks its controls.
+    focus: true
     visible: shown
     property real dragOffset: 0
     onClosed: { dragOffset = 0; sheet.dismissed() }
@@ -27,7 +33,7 @@ Popup {
     background: Rectangle {
         color: Theme.backgroundPrimary
         radius: 20
-        border.color: "#2c2c34"
+        border.color: Theme.sheetBorder
         Rectangle {
             // Square off the bottom corners, which sit on the window's edge.
             anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
@@ -42,7 +48,7 @@ Popup {
             width: 40
             height: 5
             radius: 2.5
-            color: "#8e8e93"
+            color: Theme.textTertiary
             objectName: "sheetHandle"
         }
         Item {
@@ -62,6 +68,18 @@ Popup {
                     }
                 }
             }
+        }
+        RoundSymbolButton {
+            anchors { right: parent.right; top: parent.top; margins: 8 }
+            implicitWidth: 30
+            implicitHeight: 30
+            visible: sheet.wide
+            text: qsTr("Close")
+            symbol: "xmark"
+            symbolSize: 14
+            symbolColor: Theme.buttonForegroundSecondary
+            objectName: "sheetCloseButton"
+            onClicked: sheet.close()
         }
         Item {
             id: holder

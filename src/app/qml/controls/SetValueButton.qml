@@ -2,23 +2,19 @@ import QtQuick
 import Quillmere
 
 // A text button that sets a value; shown in the accent colour while the value is set.
-Text {
+ButtonBase {
     id: button
 
     property bool isSet: false
     signal activated()
 
-    font.pixelSize: 13
-    font.bold: true
-    color: isSet ? Theme.buttonAccentColor : "white"
-    Behavior on color { ColorAnimation { duration: 200; easing.type: Easing.InOutQuad } }
     padding: 8
-
-    TapHandler {
-        onTapped: {
-            button.activated()
-            Haptics.impact("light")
-        }
+    onClicked: activated()
+    contentItem: Text {
+        text: button.text
+        font.pixelSize: Theme.fontSubheadline
+        font.bold: true
+        color: button.isSet ? Theme.buttonAccentColor : Theme.textPrimary
+        Behavior on color { ColorAnimation { duration: 200; easing.type: Easing.InOutQuad } }
     }
-    HoverHandler { cursorShape: Qt.PointingHandCursor }
 }

@@ -18,8 +18,8 @@ Item {
     Label {
         anchors { left: parent.left; verticalCenter: parent.verticalCenter }
         text: setting.title
-        color: "white"
-        font.pixelSize: 15
+        color: Theme.textPrimary
+        font.pixelSize: Theme.fontBody
     }
     Row {
         anchors { right: parent.right; verticalCenter: parent.verticalCenter }

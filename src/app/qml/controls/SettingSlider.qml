@@ -1,4 +1,5 @@
 import QtQuick
+import Quillmere
 import QtQuick.Controls
 import QtQuick.Layouts
 
@@ -22,14 +23,14 @@ ColumnLayout {
         Layout.fillWidth: true
         Label {
             text: setting.title
-            color: "white"
-            font.pixelSize: 15
+            color: Theme.textPrimary
+            font.pixelSize: Theme.fontBody
             Layout.fillWidth: true
         }
         Label {
             text: setting.valueText
-            color: "#c8c8d0"
-            font.pixelSize: 15
+            color: Theme.textSecondary
+            font.pixelSize: Theme.fontBody
             objectName: setting.objectName + "Value"
         }
     }

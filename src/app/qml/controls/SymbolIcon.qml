@@ -12,7 +12,7 @@ Text {
     rotation: Symbols.rotation(symbol)
     font.family: Symbols.fontFamily
     font.pixelSize: size
-    color: "white"
+    color: Theme.textPrimary
     horizontalAlignment: Text.AlignHCenter
     verticalAlignment: Text.AlignVCenter
 }

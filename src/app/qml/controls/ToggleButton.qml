@@ -2,26 +2,17 @@ import QtQuick
 import Quillmere
 
 // A round button that acts at once, tinted while its flag is on.
-Rectangle {
+RoundSymbolButton {
     id: button
 
     required property ControlEntry entry
 
-    width: 50
-    height: 50
-    radius: 25
-    color: Theme.buttonBackground
-
-    SymbolIcon {
-        anchors.centerIn: parent
-        symbol: button.entry.symbol
-        color: button.entry.active ? Theme.buttonAccentColor : "white"
-    }
-    TapHandler {
-        onTapped: {
-            button.entry.trigger()
-            Haptics.impact("medium")
-        }
-    }
-    HoverHandler { cursorShape: Qt.PointingHandCursor }
+    implicitWidth: 50
+    implicitHeight: 50
+    text: entry.name
+    symbol: entry.symbol
+    symbolSize: 24
+    symbolColor: entry.active ? Theme.buttonAccentColor : Theme.textPrimary
+    haptic: "medium"
+    onClicked: entry.trigger()
 }

@@ -1,9 +1,9 @@
 import QtQuick
 import Quillmere
 
-// Minus, the value, plus: the look of the grid steppers, for a count the owner keeps. The
-// owner says which buttons work (a disabled one is drawn at half opacity) and acts on
-// `decreased` and `increased`.
+// Minus, the value, plus, for a count the owner keeps. The owner says which buttons work
+// (a disabled one is drawn at half opacity) and acts on `decreased` and `increased`.
+// Buttons are named after the stepper: <objectName>Minus / Plus / Value.
 Row {
     id: stepper
 
@@ -13,52 +13,29 @@ Row {
     signal decreased()
     signal increased()
 
-    spacing: 16
-
-    component StepButton: Rectangle {
-        id: button
-        property string symbol
-        property bool enabledButton: true
-        signal pressed()
-        width: 32
-        height: 32
-        radius: 16
-        color: Theme.buttonBackground
-        opacity: enabledButton ? 1 : 0.5
-        SymbolIcon {
-            anchors.centerIn: parent
-            symbol: button.symbol
-            size: 14
-        }
-        TapHandler {
-            enabled: button.enabledButton
-            onTapped: {
-                button.pressed()
-                Haptics.impact("light")
-            }
-        }
-        HoverHandler { cursorShape: button.enabledButton ? Qt.PointingHandCursor : Qt.ArrowCursor }
-    }
+    spacing: Theme.spacing
 
     StepButton {
         objectName: stepper.objectName + "Minus"
+        text: qsTr("Decrease")
         symbol: "minus"
-        enabledButton: stepper.canDecrease
-        onPressed: stepper.decreased()
+        enabled: stepper.canDecrease
+        onClicked: stepper.decreased()
     }
     Text {
         anchors.verticalCenter: parent.verticalCenter
         width: 22
         horizontalAlignment: Text.AlignHCenter
         text: stepper.value
-        color: "white"
-        font.pixelSize: 17
+        color: Theme.textPrimary
+        font.pixelSize: Theme.fontHeadline
         objectName: stepper.objectName + "Value"
     }
     StepButton {
         objectName: stepper.objectName + "Plus"
+        text: qsTr("Increase")
         symbol: "plus"
-        enabledButton: stepper.canIncrease
-        onPressed: stepper.increased()
+        enabled: stepper.canIncrease
+        onClicked: stepper.increased()
     }
 }

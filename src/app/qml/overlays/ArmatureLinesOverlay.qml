@@ -59,7 +59,7 @@ Item {
                 color: handle.lines.linesColour
                 // A thin dark rim keeps the chevrons readable over light and busy pictures.
                 style: Text.Outline
-                styleColor: "#99000000"
+                styleColor: Theme.textShadow
                 opacity: handle.lines.handleOpacity
             }
         }

@@ -1,12 +1,11 @@
 import QtQuick
 import Quillmere
 
-// The blur settings: the radius, 0 to 30.
+// The blur settings: the radius, within what a stored document may hold.
 Column {
     id: panel
 
     required property EditorSession session
-    required property MainScreenController controller
     readonly property BlurModel blur: session.document.blurModel
 
     spacing: 12
@@ -16,8 +15,8 @@ Column {
         objectName: "blurRadiusSlider"
         width: panel.width
         title: qsTr("Blur")
-        from: 0
-        to: 30
+        from: SettingLimits.blurRadiusMin
+        to: SettingLimits.blurRadiusMax
         value: panel.blur.blurRadius
         valueText: panel.blur.blurRadius.toFixed(1)
         onMoved: (value) => panel.blur.blurRadius = value

@@ -7,12 +7,11 @@ Column {
     id: panel
 
     required property EditorSession session
-    required property MainScreenController controller
 
     spacing: 12
 
     Label {
         text: qsTr("These settings are not available yet.")
-        color: "#a0a0a8"
+        color: Theme.textSecondary
     }
 }

@@ -10,7 +10,6 @@ Column {
     id: panel
 
     required property EditorSession session
-    required property MainScreenController controller
     // The Part has two columns; three or four where they fit, so the sheet covers less of
     // the picture being framed.
     readonly property int columns: width >= 500 ? 4 : width >= 330 ? 3 : 2
@@ -24,8 +23,8 @@ Column {
 
     Label {
         text: qsTr("Orientation")
-        color: "white"
-        font.pixelSize: 17
+        color: Theme.textPrimary
+        font.pixelSize: Theme.fontHeadline
         font.weight: Font.DemiBold
     }
     Row {
@@ -61,37 +60,21 @@ Column {
         spacing: 12
         Label {
             text: qsTr("Drag and pinch the image to set crop area")
-            color: "#8e8e93"
-            font.pixelSize: 13
+            color: Theme.textTertiary
+            font.pixelSize: Theme.fontSubheadline
             wrapMode: Text.Wrap
             Layout.fillWidth: true
         }
-        Rectangle {
+        TextButton {
             objectName: "resetCropButton"
-            implicitWidth: resetText.implicitWidth + 20
-            implicitHeight: resetText.implicitHeight + 12
-            radius: 8
-            color: Theme.buttonBackground
-            Text {
-                id: resetText
-                anchors.centerIn: parent
-                text: qsTr("Reset Crop")
-                color: "white"
-                font.pixelSize: 13
-            }
-            TapHandler {
-                onTapped: {
-                    crop.resetCrop()
-                    Haptics.impact("medium")
-                }
-            }
-            HoverHandler { cursorShape: Qt.PointingHandCursor }
+            text: qsTr("Reset Crop")
+            onClicked: crop.resetCrop()
         }
     }
 
     component Divider: Rectangle {
         height: 1
-        color: "#33ffffff"
+        color: Theme.highlightFill
     }
 
     // A headline and its options in a grid of equal columns.
@@ -103,8 +86,8 @@ Column {
         spacing: 8
         Label {
             text: section.title
-            color: "white"
-            font.pixelSize: 17
+            color: Theme.textPrimary
+            font.pixelSize: Theme.fontHeadline
             font.weight: Font.DemiBold
         }
         GridLayout {
@@ -124,34 +107,38 @@ Column {
         }
     }
 
-    component RatioOption: Rectangle {
+    component RatioOption: ButtonBase {
         id: option
         required property var modelData
         objectName: "cropOption_" + modelData.preset
+        text: modelData.title + " " + modelData.label
+        onClicked: crop.choosePreset(option.modelData.preset)
         Layout.fillWidth: true
         Layout.preferredWidth: 10
         Layout.minimumWidth: 10
         implicitHeight: texts.implicitHeight + 16
-        radius: 8
-        color: Qt.rgba(1, 1, 1, 0.15)
-        border.width: modelData.selected ? 1 : 0
-        border.color: Theme.buttonAccentColor
+        background: Rectangle {
+            radius: 8
+            color: Qt.rgba(1, 1, 1, 0.15)
+            border.width: option.modelData.selected ? 1 : 0
+            border.color: Theme.buttonAccentColor
+        }
         Column {
             id: texts
             anchors { left: parent.left; leftMargin: 10; right: check.left; rightMargin: 6; verticalCenter: parent.verticalCenter }
             Text {
                 width: parent.width
                 text: option.modelData.title
-                color: "white"
-                font.pixelSize: 14
+                color: Theme.textPrimary
+                font.pixelSize: Theme.fontCallout
                 font.weight: Font.Medium
                 elide: Text.ElideRight
             }
             Text {
                 width: parent.width
                 text: option.modelData.label
-                color: "#8e8e93"
-                font.pixelSize: 11
+                color: Theme.textTertiary
+                font.pixelSize: Theme.fontCaption
                 elide: Text.ElideRight
             }
         }
@@ -167,17 +154,10 @@ Column {
             Text {
                 anchors.centerIn: parent
                 text: "\u2713"
-                color: "white"
-                font.pixelSize: 12
+                color: Theme.textPrimary
+                font.pixelSize: Theme.fontFootnote
                 font.bold: true
             }
         }
-        TapHandler {
-            onTapped: {
-                crop.choosePreset(option.modelData.preset)
-                Haptics.impact("light")
-            }
-        }
-        HoverHandler { cursorShape: Qt.PointingHandCursor }
     }
 }

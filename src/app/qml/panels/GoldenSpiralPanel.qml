@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Quillmere
 
 // The golden spiral's settings: mirror it either way, turn it a quarter, and its colour.
@@ -8,7 +7,6 @@ Column {
     id: panel
 
     required property EditorSession session
-    required property MainScreenController controller
     readonly property GoldenSpiralModel spiral: session.document.goldenSpiralModel
 
     GoldenSpiralController {
@@ -16,62 +14,32 @@ Column {
         document: panel.session.document
     }
 
-    spacing: 16
-
-    component RoundSymbolButton: Rectangle {
-        id: button
-        property string symbol
-        signal pressed()
-        width: 44
-        height: 44
-        radius: 22
-        color: Theme.buttonBackground
-        SymbolIcon {
-            anchors.centerIn: parent
-            symbol: button.symbol
-            size: 20
-        }
-        TapHandler {
-            onTapped: {
-                button.pressed()
-                Haptics.impact("light")
-            }
-        }
-        HoverHandler { cursorShape: Qt.PointingHandCursor }
-    }
+    spacing: Theme.spacing
 
     Row {
-        spacing: 16
+        spacing: Theme.spacing
         RoundSymbolButton {
             objectName: "spiralFlipHorizontalButton"
+            text: qsTr("Flip Horizontally")
             symbol: "arrow.trianglehead.left.and.right.righttriangle.left.righttriangle.right"
-            onPressed: spiralController.toggleHorizontalFlip()
+            onClicked: spiralController.toggleHorizontalFlip()
         }
         RoundSymbolButton {
             objectName: "spiralFlipVerticalButton"
+            text: qsTr("Flip Vertically")
             symbol: "arrow.trianglehead.up.and.down.righttriangle.up.righttriangle.down"
-            onPressed: spiralController.toggleVerticalFlip()
+            onClicked: spiralController.toggleVerticalFlip()
         }
         RoundSymbolButton {
             objectName: "spiralRotateButton"
+            text: qsTr("Rotate")
             symbol: "rotate.right"
-            onPressed: spiralController.rotate()
+            onClicked: spiralController.rotate()
         }
     }
-    Rectangle {
-        width: parent.width
-        height: 1
-        color: "#3a3a42"
-    }
-    Item {
-        width: parent.width
-        height: 36
-        Label {
-            anchors { left: parent.left; verticalCenter: parent.verticalCenter }
-            text: qsTr("Lines Colour and Opacity")
-            color: "white"
-            font.pixelSize: 15
-        }
+    Divider {}
+    LabelledRow {
+        text: qsTr("Lines Colour and Opacity")
         ColourPickerButton {
             objectName: "goldenSpiralColourButton"
             anchors { right: parent.right; verticalCenter: parent.verticalCenter }

@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Quillmere
 
 // The golden triangle's settings: which diagonal it uses, and its colour.
@@ -7,44 +6,19 @@ Column {
     id: panel
 
     required property EditorSession session
-    required property MainScreenController controller
     readonly property GoldenTriangleModel triangle: session.document.goldenTriangleModel
 
-    spacing: 16
+    spacing: Theme.spacing
 
-    Rectangle {
+    RoundSymbolButton {
         objectName: "triangleFlipButton"
-        width: 44
-        height: 44
-        radius: 22
-        color: Theme.buttonBackground
-        SymbolIcon {
-            anchors.centerIn: parent
-            symbol: "arrow.trianglehead.left.and.right.righttriangle.left.righttriangle.right"
-            size: 20
-        }
-        TapHandler {
-            onTapped: {
-                GuideActions.toggleGoldenTriangleFlip(panel.triangle)
-                Haptics.impact("light")
-            }
-        }
-        HoverHandler { cursorShape: Qt.PointingHandCursor }
+        text: qsTr("Flip")
+        symbol: "arrow.trianglehead.left.and.right.righttriangle.left.righttriangle.right"
+        onClicked: GuideActions.toggleGoldenTriangleFlip(panel.triangle)
     }
-    Rectangle {
-        width: parent.width
-        height: 1
-        color: "#3a3a42"
-    }
-    Item {
-        width: parent.width
-        height: 36
-        Label {
-            anchors { left: parent.left; verticalCenter: parent.verticalCenter }
-            text: qsTr("Lines Colour and Opacity")
-            color: "white"
-            font.pixelSize: 15
-        }
+    Divider {}
+    LabelledRow {
+        text: qsTr("Lines Colour and Opacity")
         ColourPickerButton {
             objectName: "goldenTriangleColourButton"
             anchors { right: parent.right; verticalCenter: parent.verticalCenter }

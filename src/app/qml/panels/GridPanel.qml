@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Quillmere
 
 // The grid's settings: how many vertical and horizontal lines (each press also shows the
@@ -8,27 +7,9 @@ Column {
     id: panel
 
     required property EditorSession session
-    required property MainScreenController controller
     readonly property GridModel grid: session.document.gridModel
 
-    spacing: 20
-
-    component LabelledRow: Item {
-        property alias text: label.text
-        width: parent ? parent.width : 0
-        height: 36
-        Label {
-            id: label
-            anchors { left: parent.left; verticalCenter: parent.verticalCenter }
-            color: "white"
-            font.pixelSize: 15
-        }
-    }
-    component Divider: Rectangle {
-        width: parent ? parent.width : 0
-        height: 1
-        color: "#3a3a42"
-    }
+    spacing: Theme.spacingLarge
 
     LabelledRow {
         text: qsTr("Vertical Lines")

@@ -62,8 +62,8 @@ HeadPanelScreen {
                 Label {
                     anchors { left: parent.left; verticalCenter: parent.verticalCenter }
                     text: qsTr("Outline Colour and Opacity")
-                    color: "white"
-                    font.pixelSize: 15
+                    color: Theme.textPrimary
+                    font.pixelSize: Theme.fontBody
                 }
                 ColourPickerButton {
                     objectName: "outlineColourButton"
@@ -88,13 +88,13 @@ HeadPanelScreen {
         objectName: "moreSettingsHint"
         Label {
             text: qsTr("More settings")
-            color: "#8e8e93"
-            font.pixelSize: 13
+            color: Theme.textTertiary
+            font.pixelSize: Theme.fontSubheadline
         }
         SymbolIcon {
             symbol: "chevron.down"
             size: 16
-            color: "#8e8e93"
+            color: Theme.textTertiary
         }
     }
 }

@@ -9,7 +9,6 @@ Column {
     id: panel
 
     required property EditorSession session
-    required property MainScreenController controller
     readonly property PortraitProportionsModel head: session.document.portraitProportionsModel
 
     spacing: 12
@@ -20,8 +19,8 @@ Column {
         Label {
             anchors { left: parent.left; verticalCenter: parent.verticalCenter }
             text: qsTr("Colour and Opacity")
-            color: "white"
-            font.pixelSize: 15
+            color: Theme.textPrimary
+            font.pixelSize: Theme.fontBody
         }
         ColourPickerButton {
             objectName: "proportionsColourButton"

@@ -32,8 +32,8 @@ HeadPanelScreen {
     }
     Label {
         text: qsTr("Model")
-        color: "white"
-        font.pixelSize: 15
+        color: Theme.textPrimary
+        font.pixelSize: Theme.fontBody
         Accessible.description: qsTr("Change the 3D model")
     }
     TabBar {

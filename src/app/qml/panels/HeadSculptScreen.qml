@@ -17,25 +17,31 @@ HeadPanelScreen {
 
     Row {
         spacing: 16
-        SymbolIcon {
+        ButtonBase {
             objectName: "sculptUndo"
-            symbol: "arrow.uturn.backward.circle"
-            size: 28
+            implicitWidth: 32
+            implicitHeight: 32
+            text: qsTr("Undo")
             enabled: screen.head.isSculptUndoAvailable
-            color: enabled ? Theme.buttonAccentColor : "#5a5a60"
-            Accessible.role: Accessible.Button
-            Accessible.name: qsTr("Undo")
-            TapHandler { onTapped: screen.navigation.undo() }
+            onClicked: screen.navigation.undo()
+            contentItem: SymbolIcon {
+                symbol: "arrow.uturn.backward.circle"
+                size: 28
+                color: enabled ? Theme.buttonAccentColor : Theme.textDisabled
+            }
         }
-        SymbolIcon {
+        ButtonBase {
             objectName: "sculptRedo"
-            symbol: "arrow.uturn.right.circle"
-            size: 28
+            implicitWidth: 32
+            implicitHeight: 32
+            text: qsTr("Redo")
             enabled: screen.head.isSculptRedoAvailable
-            color: enabled ? Theme.buttonAccentColor : "#5a5a60"
-            Accessible.role: Accessible.Button
-            Accessible.name: qsTr("Redo")
-            TapHandler { onTapped: screen.navigation.redo() }
+            onClicked: screen.navigation.redo()
+            contentItem: SymbolIcon {
+                symbol: "arrow.uturn.right.circle"
+                size: 28
+                color: enabled ? Theme.buttonAccentColor : Theme.textDisabled
+            }
         }
     }
     SettingSlider {
@@ -54,8 +60,8 @@ HeadPanelScreen {
         Label {
             anchors { left: parent.left; verticalCenter: parent.verticalCenter }
             text: qsTr("Rotation")
-            color: "white"
-            font.pixelSize: 15
+            color: Theme.textPrimary
+            font.pixelSize: Theme.fontBody
         }
         Switch {
             objectName: "sculptRotationSwitch"
@@ -70,8 +76,8 @@ HeadPanelScreen {
         Label {
             anchors { left: parent.left; right: reset.left; verticalCenter: parent.verticalCenter }
             text: qsTr("Tap to select a point then drag to adjust position")
-            color: "#a0a0a8"
-            font.pixelSize: 13
+            color: Theme.textSecondary
+            font.pixelSize: Theme.fontSubheadline
             wrapMode: Text.Wrap
         }
         Button {
@@ -84,11 +90,11 @@ HeadPanelScreen {
     }
 
     Shortcut {
-        sequences: [StandardKey.Undo]
+        sequences: ["Ctrl+Z"]
         onActivated: screen.navigation.undo()
     }
     Shortcut {
-        sequences: ["Ctrl+Shift+Z", StandardKey.Redo]
+        sequences: ["Ctrl+Shift+Z", "Ctrl+Y"]
         onActivated: screen.navigation.redo()
     }
 }

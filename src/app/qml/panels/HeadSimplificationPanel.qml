@@ -10,7 +10,6 @@ Column {
     id: panel
 
     required property EditorSession session
-    required property MainScreenController controller
 
     spacing: 12
 
@@ -25,31 +24,31 @@ Column {
         width: panel.width
         height: 32
         visible: navigation.screen !== HeadSimplificationPanelController.Root
-        Row {
+        ButtonBase {
             anchors { left: parent.left; verticalCenter: parent.verticalCenter }
-            spacing: 2
             objectName: "headPanelBack"
-            Accessible.role: Accessible.Button
-            Accessible.name: qsTr("Back")
-            SymbolIcon {
-                symbol: "chevron.left"
-                size: 22
-                color: Theme.buttonAccentColor
+            text: qsTr("Back")
+            onClicked: navigation.back()
+            contentItem: Row {
+                spacing: 2
+                SymbolIcon {
+                    symbol: "chevron.left"
+                    size: 22
+                    color: Theme.buttonAccentColor
+                }
+                Label {
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: qsTr("Back")
+                    color: Theme.buttonAccentColor
+                    font.pixelSize: Theme.fontBody
+                }
             }
-            Label {
-                anchors.verticalCenter: parent.verticalCenter
-                text: qsTr("Back")
-                color: Theme.buttonAccentColor
-                font.pixelSize: 15
-            }
-            TapHandler { onTapped: navigation.back() }
-            HoverHandler { cursorShape: Qt.PointingHandCursor }
         }
         Label {
             anchors.centerIn: parent
             text: stack.currentItem ? (stack.currentItem as HeadPanelScreen).title : ""
-            color: "white"
-            font.pixelSize: 15
+            color: Theme.textPrimary
+            font.pixelSize: Theme.fontBody
             font.bold: true
         }
     }

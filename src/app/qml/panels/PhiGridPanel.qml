@@ -1,5 +1,4 @@
 import QtQuick
-import QtQuick.Controls
 import Quillmere
 
 // The phi grid's settings: the lines' colour.
@@ -7,20 +6,12 @@ Column {
     id: panel
 
     required property EditorSession session
-    required property MainScreenController controller
     readonly property PhiGridModel phiGrid: session.document.phiGridModel
 
-    spacing: 20
+    spacing: Theme.spacingLarge
 
-    Item {
-        width: parent.width
-        height: 36
-        Label {
-            anchors { left: parent.left; verticalCenter: parent.verticalCenter }
-            text: qsTr("Lines Colour and Opacity")
-            color: "white"
-            font.pixelSize: 15
-        }
+    LabelledRow {
+        text: qsTr("Lines Colour and Opacity")
         ColourPickerButton {
             objectName: "phiGridColourButton"
             anchors { right: parent.right; verticalCenter: parent.verticalCenter }

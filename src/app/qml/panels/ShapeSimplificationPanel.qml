@@ -7,7 +7,6 @@ Column {
     id: panel
 
     required property EditorSession session
-    required property MainScreenController controller
     readonly property ShapeSimplificationModel shapes: session.document.shapeSimplificationModel
 
     spacing: 16

@@ -10,7 +10,6 @@ Column {
     id: panel
 
     required property EditorSession session
-    required property MainScreenController controller
     readonly property ValuesModel values: session.document.valuesModel
 
     spacing: 12
@@ -24,8 +23,8 @@ Column {
         width: panel.width
         Label {
             text: qsTr("Number of values")
-            color: "white"
-            font.pixelSize: 15
+            color: Theme.textPrimary
+            font.pixelSize: Theme.fontBody
             Layout.fillWidth: true
         }
         ValueStepper {
@@ -43,8 +42,8 @@ Column {
         width: panel.width
         Label {
             text: qsTr("Selection Colour")
-            color: "white"
-            font.pixelSize: 15
+            color: Theme.textPrimary
+            font.pixelSize: Theme.fontBody
             Layout.fillWidth: true
         }
         ColourPickerButton {
@@ -60,31 +59,17 @@ Column {
         width: panel.width
         Label {
             text: qsTr("Tap to select or drag to adjust:")
-            color: "white"
-            font.pixelSize: 15
+            color: Theme.textPrimary
+            font.pixelSize: Theme.fontBody
             Layout.fillWidth: true
             elide: Text.ElideRight
         }
-        Rectangle {
+        TextButton {
             objectName: "resetHandsButton"
-            implicitWidth: resetText.implicitWidth + 24
-            implicitHeight: 32
-            radius: 8
-            color: Theme.buttonAccentColor
-            Text {
-                id: resetText
-                anchors.centerIn: parent
-                text: qsTr("Reset")
-                color: "white"
-                font.pixelSize: 14
-            }
-            TapHandler {
-                onTapped: {
-                    panel.session.document.resetHands()
-                    Haptics.impact("medium")
-                }
-            }
-            HoverHandler { cursorShape: Qt.PointingHandCursor }
+            text: qsTr("Reset")
+            fill: Theme.buttonAccentColor
+            fontSize: Theme.fontCallout
+            onClicked: panel.session.document.resetHands()
         }
     }
 
@@ -106,6 +91,6 @@ Column {
 
     component Divider: Rectangle {
         height: 1
-        color: "#33ffffff"
+        color: Theme.highlightFill
     }
 }

@@ -2,22 +2,25 @@ import QtQuick
 import Quillmere
 
 // The first tile of the gallery: adds a picture.
-Rectangle {
+ButtonBase {
     id: tile
 
     signal activated()
 
     height: 200
-    radius: 8
-    color: Qt.rgba(0.5, 0.5, 0.5, 0.4)
+    text: qsTr("Add a Picture")
     objectName: "addTile"
-
-    SymbolIcon {
-        anchors.centerIn: parent
-        symbol: "plus"
-        size: 50
-        font.weight: Font.Medium
+    onClicked: activated()
+    background: Rectangle {
+        radius: 8
+        color: Qt.rgba(0.5, 0.5, 0.5, 0.4)
     }
-    TapHandler { onTapped: tile.activated() }
-    HoverHandler { cursorShape: Qt.PointingHandCursor }
+    contentItem: Item {
+        SymbolIcon {
+            anchors.centerIn: parent
+            symbol: "plus"
+            size: 50
+            font.weight: Font.Medium
+        }
+    }
 }

@@ -21,16 +21,16 @@ PartialSheet {
         Label {
             Layout.alignment: Qt.AlignHCenter
             text: qsTr("How to use the 3D guides")
-            font.pixelSize: 22
+            font.pixelSize: Theme.fontTitle
             font.bold: true
-            color: "white"
+            color: Theme.textPrimary
         }
         Label {
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
             text: qsTr("To interact with the model, first choose the tool from the toolbar.")
-            color: "white"
+            color: Theme.textPrimary
         }
         Repeater {
             model: sheet.tutorial.steps
@@ -41,7 +41,8 @@ PartialSheet {
                 spacing: 18
                 Image {
                     source: "qrc:/qt/qml/Quillmere/pictures/" + step.modelData.image + ".svg"
-                    sourceSize: Qt.size(40, 40)
+                    sourceSize.width: 40
+                    sourceSize.height: 40
                     Layout.preferredWidth: 40
                     Layout.preferredHeight: 40
                 }
@@ -49,7 +50,7 @@ PartialSheet {
                     Layout.fillWidth: true
                     text: step.modelData.text
                     wrapMode: Text.Wrap
-                    color: "white"
+                    color: Theme.textPrimary
                 }
             }
         }

@@ -16,6 +16,8 @@ Popup {
     padding: 12
     objectName: "effectsMenu"
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutsideParent
+    // It takes the keyboard while open, so Escape reaches it and Tab walks its rows.
+    focus: true
     background: Rectangle { color: Theme.backgroundSecondary; radius: 12 }
 
     contentItem: ColumnLayout {
@@ -33,7 +35,7 @@ Popup {
             visible: menu.controller.anyEffectEnabled || menu.controller.canEnablePreviousEffects
             Layout.fillWidth: true
             height: 1
-            color: "#3a3a44"
+            color: Theme.separator
         }
         ScrollView {
             Layout.fillWidth: true
@@ -60,20 +62,18 @@ Popup {
         }
     }
 
-    component MenuRow: Item {
+    component MenuRow: ButtonBase {
         id: menuRow
         property string symbol
-        property string text
         signal activated()
         Layout.fillWidth: true
         implicitHeight: 28
-        Row {
+        haptic: ""
+        onClicked: activated()
+        contentItem: Row {
             spacing: 10
-            anchors.verticalCenter: parent.verticalCenter
-            SymbolIcon { symbol: menuRow.symbol; size: 20 }
-            Label { text: menuRow.text; color: "white"; anchors.verticalCenter: parent.verticalCenter }
+            SymbolIcon { symbol: menuRow.symbol; size: 20; anchors.verticalCenter: parent.verticalCenter }
+            Label { text: menuRow.text; color: Theme.textPrimary; anchors.verticalCenter: parent.verticalCenter }
         }
-        TapHandler { enabled: menuRow.enabled; onTapped: menuRow.activated() }
-        HoverHandler { cursorShape: Qt.PointingHandCursor }
     }
 }

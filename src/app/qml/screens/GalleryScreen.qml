@@ -25,9 +25,9 @@ Rectangle {
         anchors { left: parent.left; right: parent.right; top: parent.top; margins: 12 }
         Label {
             text: qsTr("Your References")
-            font.pixelSize: 30
+            font.pixelSize: Theme.fontLargeTitle
             font.bold: true
-            color: "white"
+            color: Theme.textPrimary
             Layout.fillWidth: true
             Layout.leftMargin: 8
         }
@@ -75,8 +75,8 @@ Rectangle {
         anchors.centerIn: parent
         visible: screen.app.gallery.count === 0
         text: qsTr("Add a reference photo with +, drop one here, or paste one (Ctrl+V).")
-        color: "#a0a0a8"
-        font.pixelSize: 16
+        color: Theme.textSecondary
+        font.pixelSize: Theme.fontBody
     }
 
     DropArea {
@@ -106,7 +106,7 @@ Rectangle {
             Button {
                 text: qsTr("Delete")
                 objectName: "deleteButton"
-                Material.foreground: "#ff6b6b"
+                Material.foreground: Theme.destructive
                 onClicked: {
                     screen.app.deleteStored(screen.pendingDelete)
                     Haptics.notifySuccess()

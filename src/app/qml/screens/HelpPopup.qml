@@ -23,15 +23,15 @@ Popup {
         spacing: 12
         Label {
             text: popup.title
-            font.pixelSize: 18
+            font.pixelSize: Theme.fontTitle3
             font.bold: true
-            color: "white"
+            color: Theme.textPrimary
         }
         Label {
             width: parent.width
             text: popup.text
             wrapMode: Text.Wrap
-            color: "#d0d0d6"
+            color: Theme.textSecondary
         }
         Button {
             anchors.right: parent.right

@@ -82,16 +82,22 @@ Item {
             spacing: 6
             Label {
                 text: screen.controller.controlLabel
-                font.pixelSize: 12
-                color: "white"
+                font.pixelSize: Theme.fontFootnote
+                color: Theme.textPrimary
                 objectName: "controlLabel"
             }
-            SymbolIcon {
+            ButtonBase {
                 visible: screen.controller.showsHelpButton
-                symbol: "questionmark.circle"
-                size: 14
-                color: Theme.buttonAccentColor
-                TapHandler { onTapped: helpDialog.open() }
+                implicitWidth: 18
+                implicitHeight: 18
+                text: qsTr("Help")
+                objectName: "helpButton"
+                onClicked: helpDialog.open()
+                contentItem: SymbolIcon {
+                    symbol: "questionmark.circle"
+                    size: 14
+                    color: Theme.buttonAccentColor
+                }
             }
         }
     }
@@ -123,12 +129,15 @@ Item {
         sequences: ["Ctrl+C"]
         onActivated: screen.session.copyExport()
     }
-    // Escape closes a sheet, then the menu, then the editing screens.
+    // Escape closes a sheet, then the menu, then the editing screens. (The sheets leave
+    // Escape to this shortcut.)
     Shortcut {
         sequence: "Escape"
         onActivated: {
             if ((screen.controller.selectedControl as ControlEntry)?.settingsOpen)
                 screen.controller.closeSettings()
+            else if (pictureArea.tutorialOpen)
+                pictureArea.closeTutorial()
             else if (effectsMenu.visible)
                 effectsMenu.close()
             else

@@ -12,6 +12,9 @@ Item {
     required property EditorSession session
     required property MainScreenController controller
     readonly property Document document: session.document
+    // The control tutorial's sheet, for the screen's Escape.
+    readonly property bool tutorialOpen: tutorial.sheetVisible
+    function closeTutorial() { tutorial.sheetClosed() }
 
     // The laid-out picture (the crop frame, or the picture fitted into the space), where the
     // picture lies in it, and crop's gestures while crop owns the picture.
@@ -53,7 +56,7 @@ Item {
                 height: crop.pictureRect.height
                 fill: crop.cropOn
                 smooth: false
-                image: area.session.picture.image
+                picture: area.session.picture
             }
 
             // Bottom to top, as the guides stack: the line guides, the armatures' added

@@ -1,3 +1,4 @@
+pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import Quillmere
@@ -13,52 +14,45 @@ PartialSheet {
     shown: entry !== null && entry.settingsOpen
     onDismissed: if (entry) entry.settingsOpen = false
     objectName: "settingsSheet"
+    readonly property real panelWidth: column.width
+    readonly property int openPanel: shown && entry ? entry.panel : Quill.SettingsPanel.none
+
+    component Slot: Repeater {
+        property int panel
+        model: sheet.openPanel === panel ? 1 : 0
+    }
 
     Column {
+        id: column
         width: parent.width
         spacing: 10
 
         Label {
             text: sheet.entry ? sheet.entry.name : ""
-            font.pixelSize: 17
+            font.pixelSize: Theme.fontHeadline
             font.bold: true
-            color: "white"
+            color: Theme.textPrimary
         }
-        Loader {
-            width: parent.width
-            active: sheet.shown
-            sourceComponent: {
-                switch (sheet.entry ? sheet.entry.panel : Quill.SettingsPanel.none) {
-                case Quill.SettingsPanel.values: return valuesC
-                case Quill.SettingsPanel.shapeSimplification: return shapeSimplificationC
-                case Quill.SettingsPanel.blur: return blurC
-                case Quill.SettingsPanel.headSimplification: return headSimplificationC
-                case Quill.SettingsPanel.headProportions: return headProportionsC
-                case Quill.SettingsPanel.grid: return gridC
-                case Quill.SettingsPanel.phiGrid: return phiGridC
-                case Quill.SettingsPanel.dynamicSymmetry: return dynamicSymmetryC
-                case Quill.SettingsPanel.harmonicArmature: return harmonicArmatureC
-                case Quill.SettingsPanel.goldenSpiral: return goldenSpiralC
-                case Quill.SettingsPanel.goldenTriangle: return goldenTriangleC
-                case Quill.SettingsPanel.crop: return cropC
-                case Quill.SettingsPanel.compareArtwork: return compareArtworkC
-                }
-                return null
-            }
+        // Only the open panel is made (a repeater of one each: a component bound to this
+        // file cannot go through a Loader on Qt 6.4).
+        Slot { panel: Quill.SettingsPanel.values; ValuesPanel { width: sheet.panelWidth; session: sheet.session } }
+        Slot { panel: Quill.SettingsPanel.shapeSimplification; ShapeSimplificationPanel { width: sheet.panelWidth; session: sheet.session } }
+        Slot { panel: Quill.SettingsPanel.blur; BlurPanel { width: sheet.panelWidth; session: sheet.session } }
+        Slot { panel: Quill.SettingsPanel.headSimplification; HeadSimplificationPanel { width: sheet.panelWidth; session: sheet.session } }
+        Slot { panel: Quill.SettingsPanel.headProportions; HeadProportionsPanel { width: sheet.panelWidth; session: sheet.session } }
+        Slot { panel: Quill.SettingsPanel.grid; GridPanel { width: sheet.panelWidth; session: sheet.session } }
+        Slot { panel: Quill.SettingsPanel.phiGrid; PhiGridPanel { width: sheet.panelWidth; session: sheet.session } }
+        Slot {
+            panel: Quill.SettingsPanel.dynamicSymmetry
+            ArmatureLinesPanel { width: sheet.panelWidth; session: sheet.session; guide: Quill.GuideKind.dynamicSymmetry }
         }
+        Slot {
+            panel: Quill.SettingsPanel.harmonicArmature
+            ArmatureLinesPanel { width: sheet.panelWidth; session: sheet.session; guide: Quill.GuideKind.harmonicArmature }
+        }
+        Slot { panel: Quill.SettingsPanel.goldenSpiral; GoldenSpiralPanel { width: sheet.panelWidth; session: sheet.session } }
+        Slot { panel: Quill.SettingsPanel.goldenTriangle; GoldenTrianglePanel { width: sheet.panelWidth; session: sheet.session } }
+        Slot { panel: Quill.SettingsPanel.crop; CropPanel { width: sheet.panelWidth; session: sheet.session } }
+        Slot { panel: Quill.SettingsPanel.compareArtwork; CompareArtworkPanel { width: sheet.panelWidth; session: sheet.session } }
     }
-
-    Component { id: valuesC; ValuesPanel { session: sheet.session; controller: sheet.controller } }
-    Component { id: shapeSimplificationC; ShapeSimplificationPanel { session: sheet.session; controller: sheet.controller } }
-    Component { id: blurC; BlurPanel { session: sheet.session; controller: sheet.controller } }
-    Component { id: headSimplificationC; HeadSimplificationPanel { session: sheet.session; controller: sheet.controller } }
-    Component { id: headProportionsC; HeadProportionsPanel { session: sheet.session; controller: sheet.controller } }
-    Component { id: gridC; GridPanel { session: sheet.session; controller: sheet.controller } }
-    Component { id: phiGridC; PhiGridPanel { session: sheet.session; controller: sheet.controller } }
-    Component { id: dynamicSymmetryC; DynamicSymmetryPanel { session: sheet.session; controller: sheet.controller } }
-    Component { id: harmonicArmatureC; HarmonicArmaturePanel { session: sheet.session; controller: sheet.controller } }
-    Component { id: goldenSpiralC; GoldenSpiralPanel { session: sheet.session; controller: sheet.controller } }
-    Component { id: goldenTriangleC; GoldenTrianglePanel { session: sheet.session; controller: sheet.controller } }
-    Component { id: cropC; CropPanel { session: sheet.session; controller: sheet.controller } }
-    Component { id: compareArtworkC; CompareArtworkPanel { session: sheet.session; controller: sheet.controller } }
 }

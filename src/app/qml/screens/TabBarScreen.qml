@@ -60,13 +60,13 @@ Rectangle {
                         anchors.horizontalCenter: parent.horizontalCenter
                         symbol: tab.modelData.symbol
                         size: 24
-                        color: tab.checked ? Theme.buttonAccentColor : "#9a9aa2"
+                        color: tab.checked ? Theme.buttonAccentColor : Theme.textTertiary
                     }
                     Label {
                         anchors.horizontalCenter: parent.horizontalCenter
                         text: tab.modelData.label
-                        font.pixelSize: 11
-                        color: tab.checked ? Theme.buttonAccentColor : "#9a9aa2"
+                        font.pixelSize: Theme.fontCaption
+                        color: tab.checked ? Theme.buttonAccentColor : Theme.textTertiary
                     }
                 }
             }

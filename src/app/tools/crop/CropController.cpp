@@ -1,4 +1,5 @@
 #include "tools/crop/CropController.h"
+#include "screens/WheelZoom.h"
 
 #include "adjust/CropAspectRatio.h"
 #include "adjust/CropGeometry.h"
@@ -10,7 +11,7 @@ namespace quillmere::app {
 
 double CropController::wheelMagnification(double angleDelta)
 {
-    return std::isfinite(angleDelta) ? std::pow(wheelStep, angleDelta / 120.0) : 1.0;
+    return wheelZoomFactor(angleDelta);
 }
 
 CropController::CropController(QObject* parent)

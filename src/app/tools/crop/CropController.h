@@ -39,7 +39,6 @@ class CropController : public QObject
 
 public:
     // How much one wheel notch (120 eighths of a degree) scales the picture.
-    static constexpr double wheelStep = 1.1;
     static double wheelMagnification(double angleDelta);
 
     explicit CropController(QObject* parent = nullptr);

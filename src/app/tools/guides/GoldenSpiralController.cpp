@@ -1,4 +1,5 @@
 #include "tools/guides/GoldenSpiralController.h"
+#include "screens/WheelZoom.h"
 
 #include "editor/DocumentObserver.h"
 #include "guides/PathAndColor.h"
@@ -150,7 +151,7 @@ void GoldenSpiralController::wheelScaled(double angleDelta)
 {
     if (!m_interaction || angleDelta == 0)
         return;
-    m_interaction->pinchEnded(std::pow(1.1, angleDelta / 120));
+    m_interaction->pinchEnded(wheelZoomFactor(angleDelta));
     Q_EMIT changed();
 }
 

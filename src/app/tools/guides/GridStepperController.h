@@ -41,8 +41,6 @@ public:
     int value() const;
     bool minusEnabled() const;
     bool plusEnabled() const;
-    // Disabled buttons are drawn at half opacity.
-    Q_INVOKABLE double opacity(bool enabled) const { return GridStepper::buttonOpacity(enabled); }
 
     Q_INVOKABLE void decrement();
     Q_INVOKABLE void increment();

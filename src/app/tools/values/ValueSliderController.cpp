@@ -2,6 +2,7 @@
 
 #include "tools/colour/ColourTools.h"
 #include "guides/GridStepper.h"
+#include "models/FieldBounds.h"
 #include "models/ValuesModel.h"
 
 namespace quillmere::app {
@@ -108,10 +109,12 @@ namespace {
 
 GridStepper valuesStepper(ValuesModel& model)
 {
+    // The stepper offers what a stored document may hold.
+    static const auto bounds = fieldBounds<ValuesModel, qint64>("numberOfValues");
     return GridStepper(
         {[&model] { return GridStepper::Value(model.numberOfValues()); },
          [&model](const GridStepper::Value& value) { model.setNumberOfValues(std::get<qint64>(value)); }},
-        ValueSliderController::minimumValues, ValueSliderController::maximumValues, std::nullopt,
+        bounds.first, bounds.second, std::nullopt,
         [&model](const GridStepper::Value&) { model.setIsValueVisualisationEnabled(true); });
 }
 

@@ -38,9 +38,6 @@ class ValueSliderController : public QObject
     Q_PROPERTY(double minimumDragDistance READ minimumDragDistance CONSTANT FINAL)
 
 public:
-    static constexpr qint64 minimumValues = 2;
-    static constexpr qint64 maximumValues = 12;
-
     explicit ValueSliderController(QObject* parent = nullptr);
 
     ValuesModel* model() const { return m_model; }

@@ -1,43 +1,31 @@
 import QtQuick
-import QtQuick.Controls
 import Quillmere
 
-// The harmonic armature's settings: the added vertical and horizontal lines (dragged into
-// place on the picture while these settings are open), the armature's colour and the added
-// lines' colour.
+// The settings of dynamic symmetry or of the harmonic armature (`guide`): the added
+// vertical and horizontal lines (dragged into place on the picture while these settings
+// are open), the armature's colour and the added lines' colour. Its controls are named
+// after the guide: <name>VerticalStepper, <name>ArmatureColourButton …
 Column {
     id: panel
 
     required property EditorSession session
-    required property MainScreenController controller
-    readonly property ArmatureModel armature: session.document.armatureHarmonicModel
+    required property int guide
+    readonly property bool symmetry: guide === Quill.GuideKind.dynamicSymmetry
+    readonly property string name: symmetry ? "dynamicSymmetry" : "harmonicArmature"
+    readonly property ArmatureModel armature: symmetry ? session.document.dynamicSymmetryModel
+                                                       : session.document.armatureHarmonicModel
+    readonly property string linesLabel: symmetry ? qsTr("Horizontal / Vertical lines colour and Opacity")
+                                                  : qsTr("Lines Colour and Opacity")
 
-    spacing: 20
-
-    component LabelledRow: Item {
-        property alias text: label.text
-        width: parent ? parent.width : 0
-        height: 36
-        Label {
-            id: label
-            anchors { left: parent.left; verticalCenter: parent.verticalCenter }
-            color: "white"
-            font.pixelSize: 15
-        }
-    }
-    component Divider: Rectangle {
-        width: parent ? parent.width : 0
-        height: 1
-        color: "#3a3a42"
-    }
+    spacing: Theme.spacingLarge
 
     LabelledRow {
         text: qsTr("Vertical Lines")
         GridStepper {
-            objectName: "harmonicArmatureVerticalStepper"
+            objectName: panel.name + "VerticalStepper"
             anchors { right: parent.right; verticalCenter: parent.verticalCenter }
             document: panel.session.document
-            guide: Quill.GuideKind.harmonicArmature
+            guide: panel.guide
             vertical: true
         }
     }
@@ -45,10 +33,10 @@ Column {
     LabelledRow {
         text: qsTr("Horizontal Lines")
         GridStepper {
-            objectName: "harmonicArmatureHorizontalStepper"
+            objectName: panel.name + "HorizontalStepper"
             anchors { right: parent.right; verticalCenter: parent.verticalCenter }
             document: panel.session.document
-            guide: Quill.GuideKind.harmonicArmature
+            guide: panel.guide
             vertical: false
         }
     }
@@ -56,7 +44,7 @@ Column {
     LabelledRow {
         text: qsTr("Armature Colour and Opacity")
         ColourPickerButton {
-            objectName: "harmonicArmatureArmatureColourButton"
+            objectName: panel.name + "ArmatureColourButton"
             anchors { right: parent.right; verticalCenter: parent.verticalCenter }
             title: qsTr("Armature Colour and Opacity")
             colour: panel.armature.armatureColor
@@ -65,11 +53,11 @@ Column {
     }
     Divider {}
     LabelledRow {
-        text: qsTr("Lines Colour and Opacity")
+        text: panel.linesLabel
         ColourPickerButton {
-            objectName: "harmonicArmatureLinesColourButton"
+            objectName: panel.name + "LinesColourButton"
             anchors { right: parent.right; verticalCenter: parent.verticalCenter }
-            title: qsTr("Lines Colour and Opacity")
+            title: panel.linesLabel
             colour: panel.armature.horizontalVerticalLinesColour
             onColourPicked: (colour) => panel.armature.horizontalVerticalLinesColour = colour
         }
