@@ -1,0 +1,174 @@
+#include "facefit/FaceLandmarkDetector.h"
+
+// The only file that sees dlib: its headers are heavy to compile.
+#include <dlib/image_processing.h>
+#include <dlib/image_processing/frontal_face_detector.h>
+#include <dlib/opencv/cv_image.h>
+#include <dlib/serialize.h>
+
+#include <opencv2/imgproc.hpp>
+
+#include <QElapsedTimer>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <cmath>
+
+namespace quillmere::facefit {
+
+double DetectedFace::width() const
+{
+    const QPointF span = landmarks[16] - landmarks[0];
+    return std::hypot(span.x(), span.y());
+}
+
+struct FaceLandmarkDetector::Private
+{
+    QString path;
+    mutable std::mutex loadMutex;
+    std::mutex detectMutex; // the detector keeps scratch space: one detection at a time
+    dlib::frontal_face_detector detector = dlib::get_frontal_face_detector();
+    dlib::shape_predictor predictor;
+    bool loaded = false;
+    double loadSeconds = 0;
+};
+
+QString FaceLandmarkDetector::modelPath()
+{
+    const QString configured = qEnvironmentVariable("QUILLMERE_FACE_LANDMARKS_MODEL");
+    return configured.isEmpty() ? QStringLiteral("/usr/share/dlib/shape_predictor_68_face_landmarks.dat") : configured;
+}
+
+FaceLandmarkDetector& FaceLandmarkDetector::shared()
+{
+    static FaceLandmarkDetector detector;
+    return detector;
+}
+
+FaceLandmarkDetector::FaceLandmarkDetector(QString modelPath)
+    : d(std::make_unique<Private>())
+{
+    d->path = std::move(modelPath);
+}
+
+FaceLandmarkDetector::~FaceLandmarkDetector() = default;
+
+bool FaceLandmarkDetector::ensureLoaded(QString* error)
+{
+    std::lock_guard lock(d->loadMutex);
+    if (d->loaded)
+        return true;
+    if (!QFileInfo(d->path).isFile()) {
+        if (error)
+            *error = QStringLiteral("the face landmark model is missing: %1 (install libdlib-data)").arg(d->path);
+        return false;
+    }
+    QElapsedTimer clock;
+    clock.start();
+    try {
+        dlib::deserialize(d->path.toStdString()) >> d->predictor;
+    } catch (const std::exception&) {
+        if (error)
+            *error = QStringLiteral("the face landmark model cannot be read: %1").arg(d->path);
+        d->predictor = dlib::shape_predictor();
+        return false;
+    }
+    if (d->predictor.num_parts() != DetectedFace::landmarkCount) {
+        if (error)
+            *error = QStringLiteral("the face landmark model has %1 points, not 68: %2").arg(d->predictor.num_parts()).arg(d->path);
+        d->predictor = dlib::shape_predictor();
+        return false;
+    }
+    d->loadSeconds = clock.nsecsElapsed() / 1e9;
+    d->loaded = true;
+    return true;
+}
+
+bool FaceLandmarkDetector::isLoaded() const
+{
+    std::lock_guard lock(d->loadMutex);
+    return d->loaded;
+}
+
+double FaceLandmarkDetector::loadSeconds() const
+{
+    std::lock_guard lock(d->loadMutex);
+    return d->loadSeconds;
+}
+
+namespace {
+
+// The picture as 8-bit grey, the detector's and the predictor's input.
+QImage greyOf(const QImage& picture)
+{
+    return picture.format() == QImage::Format_Grayscale8 ? picture : picture.convertToFormat(QImage::Format_Grayscale8);
+}
+
+cv::Mat wrap(const QImage& grey)
+{
+    return cv::Mat(grey.height(), grey.width(), CV_8UC1, const_cast<uchar*>(grey.constBits()), size_t(grey.bytesPerLine()));
+}
+
+// The detector's boxes in the picture's pixels, largest first.
+std::vector<QRectF> findBoxes(dlib::frontal_face_detector& detector, const cv::Mat& grey, int detectionSide)
+{
+    const int longer = std::max(grey.cols, grey.rows);
+    if (longer <= 0)
+        return {};
+    const double scale = detectionSide > 0 ? double(detectionSide) / longer : 1.0;
+    cv::Mat scaled = grey;
+    if (std::abs(scale - 1) > 1e-3) {
+        const cv::Size size(std::max(1, int(std::lround(grey.cols * scale))), std::max(1, int(std::lround(grey.rows * scale))));
+        cv::resize(grey, scaled, size, 0, 0, scale < 1 ? cv::INTER_AREA : cv::INTER_LINEAR);
+    }
+    const dlib::cv_image<unsigned char> image(scaled);
+    const std::vector<dlib::rectangle> found = detector(image);
+    std::vector<QRectF> boxes;
+    const double sx = double(grey.cols) / scaled.cols, sy = double(grey.rows) / scaled.rows;
+    for (const dlib::rectangle& r : found)
+        boxes.emplace_back(r.left() * sx, r.top() * sy, (r.width()) * sx, (r.height()) * sy);
+    std::stable_sort(boxes.begin(), boxes.end(), [](const QRectF& a, const QRectF& b) {
+        return a.width() * a.height() > b.width() * b.height();
+    });
+    return boxes;
+}
+
+} // namespace
+
+std::vector<QRectF> FaceLandmarkDetector::detectBoxes(const QImage& picture, int detectionSide)
+{
+    if (picture.isNull())
+        return {};
+    const QImage grey = greyOf(picture);
+    std::lock_guard lock(d->detectMutex);
+    return findBoxes(d->detector, wrap(grey), detectionSide);
+}
+
+std::vector<DetectedFace> FaceLandmarkDetector::detect(const QImage& picture, int detectionSide)
+{
+    if (picture.isNull() || !ensureLoaded())
+        return {};
+    const QImage grey = greyOf(picture);
+    const cv::Mat full = wrap(grey);
+    std::vector<QRectF> boxes;
+    {
+        std::lock_guard lock(d->detectMutex);
+        boxes = findBoxes(d->detector, full, detectionSide);
+    }
+    // The predictor only reads its model: it may run on several threads at once.
+    const dlib::cv_image<unsigned char> image(full);
+    std::vector<DetectedFace> faces;
+    for (const QRectF& box : boxes) {
+        const dlib::rectangle rect(long(std::lround(box.left())), long(std::lround(box.top())),
+                                   long(std::lround(box.right())) - 1, long(std::lround(box.bottom())) - 1);
+        const dlib::full_object_detection shape = d->predictor(image, rect);
+        DetectedFace face;
+        face.box = box;
+        for (int i = 0; i < DetectedFace::landmarkCount; ++i)
+            face.landmarks[i] = QPointF(shape.part(i).x(), shape.part(i).y());
+        faces.push_back(face);
+    }
+    return faces;
+}
+
+} // namespace quillmere::facefit
