@@ -312,12 +312,13 @@ def landmark_pairs(mesh, landmarks):
 # Face landmarks: where the points a face-landmark detector finds in a photo (the 68-point
 # layout of the iBUG 300-W annotation, numbered from 0) lie on our heads. A guide is fitted to
 # a face by matching these. Only points that sit on the face's structure are used: eye
-# corners, nose bridge, tip, base and wings, mouth corners and lip middles, the inner and
-# middle brow, and the chin; the jaw outline and the eyelids move with the pose and the
-# expression and are left out. Given for the picture's right side (the sitter's left, x > 0)
-# and the middle line; a detector point on the other side is the mirror image. Both heads
-# share the landmarks (they are the same construction), and they lie on the surface between
-# the named points above.
+# corners, nose bridge, tip, base and wings, the lips' middles, the inner and middle brow,
+# and the chin. The jaw outline and the eyelids move with the pose, the mouth corners with
+# every smile: they are left out. The eye corners lie in the upper part of the socket, under
+# the brow ridge, as the eye sits in a skull (the socket's deepest point EYc lies lower).
+# Given for the picture's right side (the sitter's left, x > 0) and the middle line; a
+# detector point on the other side is the mirror image. Both heads share the landmarks (they
+# are the same construction): on the surface between the named points above.
 # ----------------------------------------------------------------------------------------
 
 FACE_LANDMARKS = {
@@ -327,11 +328,10 @@ FACE_LANDMARKS = {
     (30, None): (0.0, -1.1, 3.85),      # nose tip
     (33, None): (0.0, -1.5, 3.15),      # nose base
     (35, 31): (0.62, -1.48, 3.12),      # nose wings
-    (42, 39): (0.58, 0.15, 2.6),        # inner eye corners
-    (45, 36): (1.7, 0.17, 2.05),        # outer eye corners
+    (42, 39): (0.58, 0.45, 2.6),        # inner eye corners
+    (45, 36): (1.7, 0.47, 2.05),        # outer eye corners
     (22, 21): (0.5, 0.85, 3.05),        # inner brow ends
     (24, 19): (1.25, 0.88, 2.92),       # brow middles
-    (54, 48): (0.95, -2.22, 2.92),      # mouth corners
     (51, None): (0.0, -1.95, 3.32),     # upper lip, top middle
     (57, None): (0.0, -2.5, 3.2),       # lower lip, bottom middle
 }

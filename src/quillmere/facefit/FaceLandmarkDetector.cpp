@@ -110,7 +110,7 @@ cv::Mat wrap(const QImage& grey)
 }
 
 // The detector's boxes in the picture's pixels, largest first.
-std::vector<QRectF> findBoxes(dlib::frontal_face_detector& detector, const cv::Mat& grey, int detectionSide)
+std::vector<QRectF> findBoxes(dlib::frontal_face_detector& detector, const cv::Mat& grey, int detectionSide, double threshold)
 {
     const int longer = std::max(grey.cols, grey.rows);
     if (longer <= 0)
@@ -122,7 +122,7 @@ std::vector<QRectF> findBoxes(dlib::frontal_face_detector& detector, const cv::M
         cv::resize(grey, scaled, size, 0, 0, scale < 1 ? cv::INTER_AREA : cv::INTER_LINEAR);
     }
     const dlib::cv_image<unsigned char> image(scaled);
-    const std::vector<dlib::rectangle> found = detector(image);
+    const std::vector<dlib::rectangle> found = detector(image, threshold);
     std::vector<QRectF> boxes;
     const double sx = double(grey.cols) / scaled.cols, sy = double(grey.rows) / scaled.rows;
     for (const dlib::rectangle& r : found)
@@ -135,16 +135,16 @@ std::vector<QRectF> findBoxes(dlib::frontal_face_detector& detector, const cv::M
 
 } // namespace
 
-std::vector<QRectF> FaceLandmarkDetector::detectBoxes(const QImage& picture, int detectionSide)
+std::vector<QRectF> FaceLandmarkDetector::detectBoxes(const QImage& picture, int detectionSide, double threshold)
 {
     if (picture.isNull())
         return {};
     const QImage grey = greyOf(picture);
     std::lock_guard lock(d->detectMutex);
-    return findBoxes(d->detector, wrap(grey), detectionSide);
+    return findBoxes(d->detector, wrap(grey), detectionSide, threshold);
 }
 
-std::vector<DetectedFace> FaceLandmarkDetector::detect(const QImage& picture, int detectionSide)
+std::vector<DetectedFace> FaceLandmarkDetector::detect(const QImage& picture, int detectionSide, double threshold)
 {
     if (picture.isNull() || !ensureLoaded())
         return {};
@@ -153,7 +153,7 @@ std::vector<DetectedFace> FaceLandmarkDetector::detect(const QImage& picture, in
     std::vector<QRectF> boxes;
     {
         std::lock_guard lock(d->detectMutex);
-        boxes = findBoxes(d->detector, full, detectionSide);
+        boxes = findBoxes(d->detector, full, detectionSide, threshold);
     }
     // The predictor only reads its model: it may run on several threads at once.
     const dlib::cv_image<unsigned char> image(full);

@@ -58,9 +58,14 @@ public:
 
     // Every face found, largest first, each with its landmarks. Loads the model when needed;
     // nothing when it cannot be loaded. Safe to call from any thread (one detection at a time).
-    std::vector<DetectedFace> detect(const QImage& picture, int detectionSide = defaultDetectionSide);
+    // `threshold` is added to the detector's own: the program keeps 0, as a lower one soon
+    // finds faces where there are none (at −1.0, in most of scikit-image's sample pictures:
+    // bricks, grass, text); only tests of drawn, non-photographic faces lower it.
+    std::vector<DetectedFace> detect(const QImage& picture, int detectionSide = defaultDetectionSide,
+                                     double threshold = 0);
     // The detector's boxes only (no landmarks, no model needed), largest first.
-    std::vector<QRectF> detectBoxes(const QImage& picture, int detectionSide = defaultDetectionSide);
+    std::vector<QRectF> detectBoxes(const QImage& picture, int detectionSide = defaultDetectionSide,
+                                    double threshold = 0);
 
 private:
     struct Private;
