@@ -109,8 +109,15 @@ cv::Mat wrap(const QImage& grey)
     return cv::Mat(grey.height(), grey.width(), CV_8UC1, const_cast<uchar*>(grey.constBits()), size_t(grey.bytesPerLine()));
 }
 
-// The detector's boxes in the picture's pixels, largest first.
-std::vector<QRectF> findBoxes(dlib::frontal_face_detector& detector, const cv::Mat& grey, int detectionSide, double threshold)
+struct Found
+{
+    QRectF box;
+    double confidence;
+};
+
+// The detector's boxes in the picture's pixels, largest first: the largest face, and the
+// others the detector is sure enough of.
+std::vector<Found> findBoxes(dlib::frontal_face_detector& detector, const cv::Mat& grey, int detectionSide, double threshold)
 {
     const int longer = std::max(grey.cols, grey.rows);
     if (longer <= 0)
@@ -122,14 +129,21 @@ std::vector<QRectF> findBoxes(dlib::frontal_face_detector& detector, const cv::M
         cv::resize(grey, scaled, size, 0, 0, scale < 1 ? cv::INTER_AREA : cv::INTER_LINEAR);
     }
     const dlib::cv_image<unsigned char> image(scaled);
-    const std::vector<dlib::rectangle> found = detector(image, threshold);
-    std::vector<QRectF> boxes;
+    std::vector<dlib::rect_detection> found;
+    detector(image, found, threshold);
+    std::vector<Found> boxes;
     const double sx = double(grey.cols) / scaled.cols, sy = double(grey.rows) / scaled.rows;
-    for (const dlib::rectangle& r : found)
-        boxes.emplace_back(r.left() * sx, r.top() * sy, (r.width()) * sx, (r.height()) * sy);
-    std::stable_sort(boxes.begin(), boxes.end(), [](const QRectF& a, const QRectF& b) {
-        return a.width() * a.height() > b.width() * b.height();
+    for (const dlib::rect_detection& detection : found) {
+        const dlib::rectangle& r = detection.rect;
+        boxes.push_back({QRectF(r.left() * sx, r.top() * sy, r.width() * sx, r.height() * sy), detection.detection_confidence});
+    }
+    std::stable_sort(boxes.begin(), boxes.end(), [](const Found& a, const Found& b) {
+        return a.box.width() * a.box.height() > b.box.width() * b.box.height();
     });
+    if (!boxes.empty())
+        boxes.erase(std::remove_if(boxes.begin() + 1, boxes.end(),
+                                   [](const Found& f) { return f.confidence < FaceLandmarkDetector::secondaryFaceConfidence; }),
+                    boxes.end());
     return boxes;
 }
 
@@ -141,7 +155,10 @@ std::vector<QRectF> FaceLandmarkDetector::detectBoxes(const QImage& picture, int
         return {};
     const QImage grey = greyOf(picture);
     std::lock_guard lock(d->detectMutex);
-    return findBoxes(d->detector, wrap(grey), detectionSide, threshold);
+    std::vector<QRectF> boxes;
+    for (const Found& found : findBoxes(d->detector, wrap(grey), detectionSide, threshold))
+        boxes.push_back(found.box);
+    return boxes;
 }
 
 std::vector<DetectedFace> FaceLandmarkDetector::detect(const QImage& picture, int detectionSide, double threshold)
@@ -150,7 +167,7 @@ std::vector<DetectedFace> FaceLandmarkDetector::detect(const QImage& picture, in
         return {};
     const QImage grey = greyOf(picture);
     const cv::Mat full = wrap(grey);
-    std::vector<QRectF> boxes;
+    std::vector<Found> boxes;
     {
         std::lock_guard lock(d->detectMutex);
         boxes = findBoxes(d->detector, full, detectionSide, threshold);
@@ -158,12 +175,14 @@ std::vector<DetectedFace> FaceLandmarkDetector::detect(const QImage& picture, in
     // The predictor only reads its model: it may run on several threads at once.
     const dlib::cv_image<unsigned char> image(full);
     std::vector<DetectedFace> faces;
-    for (const QRectF& box : boxes) {
+    for (const Found& found : boxes) {
+        const QRectF& box = found.box;
         const dlib::rectangle rect(long(std::lround(box.left())), long(std::lround(box.top())),
                                    long(std::lround(box.right())) - 1, long(std::lround(box.bottom())) - 1);
         const dlib::full_object_detection shape = d->predictor(image, rect);
         DetectedFace face;
         face.box = box;
+        face.confidence = found.confidence;
         for (int i = 0; i < DetectedFace::landmarkCount; ++i)
             face.landmarks[i] = QPointF(shape.part(i).x(), shape.part(i).y());
         faces.push_back(face);

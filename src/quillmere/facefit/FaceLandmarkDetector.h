@@ -24,6 +24,7 @@ struct DetectedFace
 {
     static constexpr int landmarkCount = 68;
     QRectF box;
+    double confidence = 0; // the detector's score: above 0, the higher the surer
     std::array<QPointF, landmarkCount> landmarks;
 
     // The face's width: from the jaw's first point to its last.
@@ -38,6 +39,10 @@ public:
     // detector's time no longer grows with the photo's size. Landmarks are found on the
     // picture at full size.
     static constexpr int defaultDetectionSide = 800;
+    // The largest face is always taken; another only when the detector is at least this
+    // sure of it. A name tag or a pattern sometimes scores just above 0 (0.16 for the badge
+    // of the astronaut's portrait), while faces facing the camera score 1 or more.
+    static constexpr double secondaryFaceConfidence = 0.4;
 
     // Where the landmark model is read from: $QUILLMERE_FACE_LANDMARKS_MODEL when set, else
     // the file libdlib-data installs.
@@ -56,7 +61,7 @@ public:
     // How long reading the model took (0 until it was read).
     double loadSeconds() const;
 
-    // Every face found, largest first, each with its landmarks. Loads the model when needed;
+    // Every face found, largest first (see `secondaryFaceConfidence`), each with its landmarks. Loads the model when needed;
     // nothing when it cannot be loaded. Safe to call from any thread (one detection at a time).
     // `threshold` is added to the detector's own: the program keeps 0, as a lower one soon
     // finds faces where there are none (at −1.0, in most of scikit-image's sample pictures:
