@@ -81,15 +81,18 @@ BENCHMARK(DetectorAlone)->Arg(FaceLandmarkDetector::defaultDetectionSide)->Arg(0
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
+    // Both made once, on the first fit, and kept: not in the times below.
     QElapsedTimer clock;
     clock.start();
+    FaceLandmarkDetector& detector = FaceLandmarkDetector::shared();
+    const double detectorSeconds = clock.nsecsElapsed() / 1e9;
     QString error;
-    if (!FaceLandmarkDetector::shared().ensureLoaded(&error)) {
+    if (!detector.ensureLoaded(&error)) {
         std::fprintf(stderr, "%s\n", qPrintable(error));
         return 2;
     }
-    std::printf("landmark model read in %.2f s (once, on the first fit; not in the times below)\n",
-                FaceLandmarkDetector::shared().loadSeconds());
+    std::printf("face detector made in %.2f s, landmark model read in %.2f s (once, on the first fit)\n",
+                detectorSeconds, detector.loadSeconds());
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
