@@ -216,7 +216,8 @@ TEST(FaceFit, APhotoPortraitGetsTheHeadOnItsFace)
             std::printf("  %s%s: mean %.3f, largest %.3f of the face's width (drawn by the renderer: %.3f)\n",
                         cropped ? "cropped, " : "", guide == HeadGuide::simplification ? "simplification" : "proportions",
                         result.fit->meanError, result.fit->maxError, drawn);
-            EXPECT_LE(drawn, 0.1);
+            // Every landmark within about 5 % of the face's width (4.1–4.6 % here).
+            EXPECT_LE(drawn, 0.06);
             if (!cropped)
                 keepMarked(job.picture(), drawnLandmarks(job.sceneName(), job.focalLength(), stored, job.frame().viewSize.toSize()),
                            result.faces.front(), headLandmarks(job.sceneName()), QStringLiteral("photo_guide%1").arg(int(guide)));
