@@ -225,6 +225,21 @@ TEST(FaceFit, APhotoPortraitGetsTheHeadOnItsFace)
     }
 }
 
+// The portrait's head at its own size in a large picture: too small for the reduced picture
+// the detector looks at first, found when it looks again at a larger size.
+TEST(FaceFit, ASmallFaceInALargePictureIsFoundOnASecondLook)
+{
+    const QImage head = QImage(QStringLiteral(QUILLMERE_TEST_DATA "/portrait-astronaut-512.jpg")).copy(127, 32, 200, 220);
+    QImage large(1500, 1125, QImage::Format_RGB32);
+    large.fill(QColor(150, 150, 150));
+    QPainter painter(&large);
+    painter.drawImage(900, 600, head);
+    painter.end();
+    const auto faces = FaceLandmarkDetector::shared().detect(large);
+    ASSERT_EQ(faces.size(), 1u);
+    EXPECT_TRUE(QRectF(900, 600, 200, 220).contains(faces.front().box.center()));
+}
+
 TEST(FaceFit, APictureWithoutAFaceChangesNothing)
 {
     test::DataFolder data;

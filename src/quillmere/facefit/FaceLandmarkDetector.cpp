@@ -171,6 +171,11 @@ std::vector<DetectedFace> FaceLandmarkDetector::detect(const QImage& picture, in
     {
         std::lock_guard lock(d->detectMutex);
         boxes = findBoxes(d->detector, full, detectionSide, threshold);
+        // Nothing at the reduced size: a small face (a group, a figure in a room) may be found
+        // larger, once more; that costs time only when the picture seems to have no face.
+        const int longer = std::max(full.cols, full.rows);
+        if (boxes.empty() && detectionSide > 0 && longer > detectionSide * 5 / 4)
+            boxes = findBoxes(d->detector, full, std::min(longer, 2 * detectionSide), threshold);
     }
     // The predictor only reads its model: it may run on several threads at once.
     const dlib::cv_image<unsigned char> image(full);

@@ -37,7 +37,8 @@ public:
     // Detection runs on the picture reduced (or enlarged) so its longer side is this long:
     // a portrait's face is then far above the detector's smallest face (80 pixels), and the
     // detector's time no longer grows with the photo's size. Landmarks are found on the
-    // picture at full size.
+    // picture at full size. When nothing is found so, a larger picture is searched once more
+    // at up to twice that size, for smaller faces.
     static constexpr int defaultDetectionSide = 800;
     // The largest face is always taken; another only when the detector is at least this
     // sure of it. A name tag or a pattern sometimes scores just above 0 (0.16 for the badge
