@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Generates the head guides' scenes: the planes-of-the-head model (simple and detailed),
-the proportions construction, the mirror vertex pairs of both heads and the perspective
-grid's picture. Standard library only; the outputs are committed under assets/head3d.
+the proportions construction, the mirror vertex pairs of both heads, the face landmarks of
+each scene (for fitting a guide to a face in a photo) and the perspective grid's picture. Standard library only; the outputs are committed under assets/head3d.
 
 Recipe:  python3 tools/generate_head_assets.py assets/head3d
 
@@ -309,6 +309,59 @@ def landmark_pairs(mesh, landmarks):
 
 
 # ----------------------------------------------------------------------------------------
+# Face landmarks: where the points a face-landmark detector finds in a photo (the 68-point
+# layout of the iBUG 300-W annotation, numbered from 0) lie on our heads. A guide is fitted to
+# a face by matching these. Only points that sit on the face's structure are used: eye
+# corners, nose bridge, tip, base and wings, the lips' middles, the inner and middle brow,
+# and the chin. The jaw outline and the eyelids move with the pose, the mouth corners with
+# every smile: they are left out. The eye corners lie in the upper part of the socket, under
+# the brow ridge, as the eye sits in a skull (the socket's deepest point EYc lies lower).
+# Given for the picture's right side (the sitter's left, x > 0) and the middle line; a
+# detector point on the other side is the mirror image. Both heads share the landmarks (they
+# are the same construction): on the surface between the named points above.
+# ----------------------------------------------------------------------------------------
+
+FACE_LANDMARKS = {
+    # (right-side index, left-side index or None on the middle line): position
+    (8, None): (0.0, -3.8, 2.75),       # chin, its lowest point seen from the front
+    (27, None): (0.0, 0.5, 2.92),       # nasion, the bridge's top between the eyes
+    (30, None): (0.0, -1.1, 3.85),      # nose tip
+    (33, None): (0.0, -1.5, 3.15),      # nose base
+    (35, 31): (0.62, -1.48, 3.12),      # nose wings
+    (42, 39): (0.58, 0.45, 2.6),        # inner eye corners
+    (45, 36): (1.7, 0.47, 2.05),        # outer eye corners
+    (22, 21): (0.5, 0.85, 3.05),        # inner brow ends
+    (24, 19): (1.25, 0.88, 2.92),       # brow middles
+    (51, None): (0.0, -1.95, 3.32),     # upper lip, top middle
+    (57, None): (0.0, -2.5, 3.2),       # lower lip, bottom middle
+}
+
+# The proportions construction has its brow line at 0.9, nose line at -1.45 and chin at -3.8
+# (the heads: 1.0, -1.5, -3.9) and its face stands a little farther back: the same landmarks,
+# moved onto it.
+def proportions_landmark(p):
+    x, y, z = p
+    return (x, 0.9 + (y - 1.0) * 4.7 / 4.9, z - 0.2)
+
+
+def face_landmarks(transform=lambda p: p):
+    """Detector index and 3D position of every landmark, sorted by index."""
+    points = []
+    for (right, left), p in FACE_LANDMARKS.items():
+        points.append((right, transform(p)))
+        if left is not None:
+            x, y, z = transform(p)
+            points.append((left, (-x, y, z)))
+    return sorted(points)
+
+
+def write_landmarks(path, transform=lambda p: p):
+    with open(path, "w") as f:
+        json.dump([[index, [round(v, 6) for v in p]] for index, p in face_landmarks(transform)], f)
+        f.write("\n")
+
+
+# ----------------------------------------------------------------------------------------
 # The proportions construction: the cranial ball with its side planes, the brow, hairline,
 # nose and chin lines, the centre line and the jaw, drawn as thin tubes.
 # ----------------------------------------------------------------------------------------
@@ -553,7 +606,9 @@ def main():
     for name, detailed in (("head_simplified_low", False), ("head_simplified_high", True)):
         v, t, p = write_head(os.path.join(out, name + ".gltf"), os.path.join(out, name + ".pairs.json"), detailed)
         print(f"{name}: {v} vertices, {t} triangles, {p} mirror pairs")
+        write_landmarks(os.path.join(out, name + ".landmarks.json"))
     write_proportions(os.path.join(out, "proportions.gltf"))
+    write_landmarks(os.path.join(out, "proportions.landmarks.json"), proportions_landmark)
     write_grid_png(os.path.join(out, "perspective-fifth.png"))
     print("proportions.gltf, perspective-fifth.png")
 

@@ -1,5 +1,7 @@
 #include "Commands.h"
 
+#include "facefit/FaceFitter.h"
+
 #include "imaging/ExportFile.h"
 #include "imaging/FlattenedExport.h"
 #include "models/PictureFiles.h"
@@ -265,6 +267,53 @@ void renderDocument(ModelFileManager& store, const QStringList& arguments)
     if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || !writer.write(processed) || !file.commit())
         fail(QStringLiteral("could not write %1: %2")
                  .arg(path, writer.error() != QImageWriter::UnknownError ? writer.errorString() : file.errorString()));
+}
+
+void fitHead(ModelFileManager& store, const QStringList& arguments)
+{
+    constexpr const char* usage = "fit-head INDEX [--guide simplification|proportions] [--face N]";
+    std::optional<QString> indexText;
+    auto guide = facefit::HeadGuide::simplification;
+    int face = 1;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& argument = arguments[i];
+        const bool hasValue = i + 1 < arguments.size();
+        if (argument == QLatin1String("--guide") && hasValue) {
+            const QString& name = arguments[++i];
+            if (name == QLatin1String("simplification"))
+                guide = facefit::HeadGuide::simplification;
+            else if (name == QLatin1String("proportions"))
+                guide = facefit::HeadGuide::proportions;
+            else
+                fail(QStringLiteral("unknown guide: %1 (simplification or proportions)").arg(name));
+        } else if (argument == QLatin1String("--face") && hasValue) {
+            bool ok = false;
+            face = arguments[++i].toInt(&ok);
+            if (!ok || face < 1)
+                fail(QStringLiteral("not a face number (1 is the largest): ") + arguments[i]);
+        } else if (!argument.startsWith(QLatin1Char('-')) && !indexText) {
+            indexText = argument;
+        } else {
+            fail(QStringLiteral("usage: quillmere-cli ") + QLatin1String(usage));
+        }
+    }
+    if (!indexText)
+        fail(QStringLiteral("usage: quillmere-cli ") + QLatin1String(usage));
+
+    DocumentPtr document = documentAt(store, {*indexText}, usage);
+    facefit::FaceFitJob job = facefit::FaceFitJob::from(*document, guide);
+    const facefit::FaceFitResult result = job.run(face - 1);
+    if (!result.fit)
+        fail(result.message);
+    facefit::applyFit(*document, guide, *result.fit);
+    settleDeferredWork();
+    if (!CollectionActions::saveFromEditing(store, *document))
+        fail(QStringLiteral("could not write the collection at %1: %2").arg(store.fileURL(), store.lastWriteError()));
+    const facefit::PoseAngles& angles = result.fit->angles;
+    printLine(QStringLiteral("yaw %1 pitch %2 roll %3")
+                  .arg(angles.yaw, 0, 'f', 1)
+                  .arg(angles.pitch, 0, 'f', 1)
+                  .arg(angles.roll, 0, 'f', 1));
 }
 
 } // namespace quillmere::cli

@@ -25,5 +25,8 @@ void deleteDocument(ModelFileManager& store, const QStringList& arguments);
 // Writes the document's processed picture as PNG: render INDEX -o OUT.png
 void renderDocument(ModelFileManager& store, const QStringList& arguments);
 void exportDocument(ModelFileManager& store, const QStringList& arguments);
+// Lays a head guide on the face in the picture: fit-head INDEX [--guide simplification|proportions]
+// [--face N]; prints the fitted yaw, pitch and roll in degrees.
+void fitHead(ModelFileManager& store, const QStringList& arguments);
 
 } // namespace quillmere::cli

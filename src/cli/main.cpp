@@ -31,6 +31,10 @@ Commands:
                              write the document as exported: cropped, flipped, with its
                              guides (.png keeps transparency, .jpg); WxH is the size the
                              picture is shown at, which sets the guide line width
+  fit-head INDEX [--guide simplification|proportions] [--face N]
+                             lay the head guide (default: simplification) on the face in
+                             the picture, the largest face or the Nth (1 = largest), and
+                             print its yaw, pitch and roll in degrees
 
 With --data-dir DIR, DIR is the documents folder and DIR/cache the cache folder.
 With --verbose (or QUILLMERE_VERBOSE=1 in the environment), the messages of the libraries
@@ -122,6 +126,8 @@ int main(int argc, char** argv)
             cli::renderDocument(store, arguments);
         else if (command == QLatin1String("export"))
             cli::exportDocument(store, arguments);
+        else if (command == QLatin1String("fit-head"))
+            cli::fitHead(store, arguments);
         else
             return failWith("unknown command: " + command.toStdString() + " (see quillmere-cli --help)");
     } catch (const cli::CliError& error) {

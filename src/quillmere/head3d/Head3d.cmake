@@ -13,5 +13,8 @@ qt_add_resources(quillmere_engine "head3d_assets"
     "${quillmere_head3d_assets}/head_simplified_high.gltf"
     "${quillmere_head3d_assets}/head_simplified_low.pairs.json"
     "${quillmere_head3d_assets}/head_simplified_high.pairs.json"
+    "${quillmere_head3d_assets}/proportions.landmarks.json"
+    "${quillmere_head3d_assets}/head_simplified_low.landmarks.json"
+    "${quillmere_head3d_assets}/head_simplified_high.landmarks.json"
     "${quillmere_head3d_assets}/perspective-fifth.png"
 )

@@ -3,7 +3,7 @@ import QtQuick
 import QtQuick.Controls
 import Quillmere
 
-// The head proportions settings: the guide's colour, its mirror, the perspective box and
+// The head proportions settings: fitting the guide to the face, the guide's colour, its mirror, the perspective box and
 // the lens (the head keeps its size on screen as the focal length changes).
 Column {
     id: panel
@@ -13,6 +13,11 @@ Column {
 
     spacing: 12
 
+    FitToFaceRow {
+        width: panel.width
+        document: panel.session.document
+        guide: FaceFitController.Proportions
+    }
     Item {
         width: panel.width
         height: 36

@@ -4,7 +4,8 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Quillmere
 
-// The first screen: the ways in to the other two, and which head is shown.
+// The first screen: fitting the head to the face, the ways in to the other screens, and
+// which head is shown.
 HeadPanelScreen {
     id: screen
 
@@ -14,6 +15,11 @@ HeadPanelScreen {
     title: qsTr("Head Simplification")
     width: parent ? parent.width : 0
 
+    FitToFaceRow {
+        width: screen.width
+        document: screen.document
+        guide: FaceFitController.Simplification
+    }
     RowLayout {
         width: screen.width
         spacing: 12
