@@ -28,8 +28,11 @@ void MainScreenController::rebuild()
     m_controls.clear();
     m_effects.clear();
     MainScreenViewModel& document = m_screen.document();
-    for (Control& control : m_screen.controls())
-        m_controls.push_back(new ControlEntry(std::move(control), this));
+    for (Control& control : m_screen.controls()) {
+        auto* entry = new ControlEntry(std::move(control), this);
+        connect(entry, &ControlEntry::confirmationRequested, this, [this, entry] { Q_EMIT confirmationRequested(entry); });
+        m_controls.push_back(entry);
+    }
     for (EffectMenuItem& item : effectMenuItems(document))
         m_effects.push_back(new EffectRow(std::move(item), this));
     m_hadArtwork = document.hasArtwork();
