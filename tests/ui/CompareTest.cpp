@@ -6,6 +6,7 @@
 #include "models/MainScreenViewModel.h"
 #include "models/ModelFileManager.h"
 
+#include <QCameraDevice>
 #include <QDropEvent>
 #include <QFile>
 #include <QMediaDevices>
@@ -62,7 +63,8 @@ QVideoFrame cameraFrame(QColor colour)
 
 QObject* cameraController(WindowHarness& harness)
 {
-    return harness.window()->contentItem()->findChild<QObject*>(QStringLiteral("cameraController"));
+    QQuickItem* screen = harness.findItem(QStringLiteral("cameraScreen"));
+    return screen ? screen->findChild<QObject*>(QStringLiteral("cameraController")) : nullptr;
 }
 
 } // namespace

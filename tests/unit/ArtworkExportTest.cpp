@@ -36,37 +36,37 @@ protected:
 
 TEST_F(ArtworkExport, PlacementScalesFromTheScreenToTheCanvasAndFlipsWithThePicture)
 {
-    // Shown at 200 × 100 points: the overlay halved in width and moved 25 points right
-    // covers x 75…125 on screen, 150…250 on the 400-pixel canvas.
+    // Shown at 200 × 100 points: the overlay halved in width (100 points) and moved 25
+    // points right covers x 75…175 on screen, 150…350 on the 400-pixel canvas.
     PinchToZoomViewModel& placement = *document.artworkComparePinchToZoomViewModel();
     placement.setWidthScale(0.5);
     placement.setCenterOffset({25, 0});
     const QImage result = renderFlattened(document, reference, {0, 0}, {200, 100});
     EXPECT_EQ(at(result, 140, 100), qRgb(0, 0, 255));
     EXPECT_EQ(at(result, 160, 100), qRgb(255, 0, 0));
-    EXPECT_EQ(at(result, 240, 100), qRgb(255, 0, 0));
-    EXPECT_EQ(at(result, 260, 100), qRgb(0, 0, 255));
+    EXPECT_EQ(at(result, 340, 100), qRgb(255, 0, 0));
+    EXPECT_EQ(at(result, 360, 100), qRgb(0, 0, 255));
 
-    // The layer's zoom about the centre and its pan, in screen points too.
+    // The layer's zoom about the centre and its pan, in screen points too: 50…150 zoomed
+    // twice about 100 is 0…200, moved 10 left −10…190, on the canvas −20…380.
+    placement.setCenterOffset({0, 0});
     placement.setScale(2);
     placement.setOffset({-10, 0});
     const QImage zoomed = renderFlattened(document, reference, {0, 0}, {200, 100});
-    // Zoomed about x 200 on the canvas: 150…250 → 100…300, then 20 pixels left.
-    EXPECT_EQ(at(zoomed, 75, 100), qRgb(0, 0, 255));
-    EXPECT_EQ(at(zoomed, 85, 100), qRgb(255, 0, 0));
-    EXPECT_EQ(at(zoomed, 275, 100), qRgb(255, 0, 0));
-    EXPECT_EQ(at(zoomed, 285, 100), qRgb(0, 0, 255));
+    EXPECT_EQ(at(zoomed, 5, 100), qRgb(255, 0, 0));
+    EXPECT_EQ(at(zoomed, 370, 100), qRgb(255, 0, 0));
+    EXPECT_EQ(at(zoomed, 390, 100), qRgb(0, 0, 255));
 
+    // Mirrored with the picture: 150…350 becomes 50…250.
     placement.setScale(1);
     placement.setOffset({0, 0});
+    placement.setCenterOffset({25, 0});
     document.adjustModel()->setIsFlippedHorizontally(true);
     const QImage flipped = renderFlattened(document, reference, {0, 0}, {200, 100});
-    EXPECT_EQ(at(flipped, 260, 100), qRgb(0, 0, 255)) << "mirrored: 150…250 stays 150…250";
-    EXPECT_EQ(at(flipped, 160, 100), qRgb(255, 0, 0));
-    placement.setCenterOffset({75, 0});
-    const QImage flippedAside = renderFlattened(document, reference, {0, 0}, {200, 100});
-    EXPECT_EQ(at(flippedAside, 60, 100), qRgb(255, 0, 0)) << "moved right on screen, drawn mirrored to the left";
-    EXPECT_EQ(at(flippedAside, 340, 100), qRgb(0, 0, 255));
+    EXPECT_EQ(at(flipped, 40, 100), qRgb(0, 0, 255));
+    EXPECT_EQ(at(flipped, 60, 100), qRgb(255, 0, 0));
+    EXPECT_EQ(at(flipped, 240, 100), qRgb(255, 0, 0));
+    EXPECT_EQ(at(flipped, 260, 100), qRgb(0, 0, 255));
 }
 
 TEST_F(ArtworkExport, OpacityBlackAndWhiteAndComparisonOff)

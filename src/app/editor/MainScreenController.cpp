@@ -23,8 +23,12 @@ MainScreenController::~MainScreenController() = default;
 void MainScreenController::rebuild()
 {
     const std::optional<ControlID> selected = m_screen.selectedControl();
-    qDeleteAll(m_controls);
-    qDeleteAll(m_effects);
+    // Later, not now: the screens still show the old ones until they hear of the new list,
+    // and a control's own action may be what rebuilt it.
+    for (QObject* old : std::as_const(m_controls))
+        old->deleteLater();
+    for (QObject* old : std::as_const(m_effects))
+        old->deleteLater();
     m_controls.clear();
     m_effects.clear();
     MainScreenViewModel& document = m_screen.document();
