@@ -4,9 +4,8 @@
 // 16 ms; each move is timed from the moment it is sent until the window has shown a frame
 // drawn after it. Then the layer itself is dragged the same way.
 //
-// The reference, in the same run: the overlay drawn the simple way, the whole 12-megapixel
-// artwork scaled without interpolation to the overlay's new size inside each event (what
-// showing the artwork as decoded costs; no display).
+// The reference, in the same run: the same layer drag with the overlay showing the artwork
+// as decoded, all 12 megapixels, instead of read and reduced once for the screen.
 //
 //   build/bench/quillmere_compare_latency_bench [--moves=N]
 
@@ -19,6 +18,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTest>
@@ -27,6 +27,7 @@
 #include <cmath>
 #include <cstdio>
 #include <deque>
+#include <functional>
 #include <vector>
 
 using namespace quillmere;
@@ -174,22 +175,11 @@ int main(int argc, char** argv)
     report("layer drag: event to moved overlay on screen",
            drag(window, middle, moves, [](int i) { return QPoint(int(150 * std::sin(i / 30.0)), int(60 * std::sin(i / 45.0))); }));
 
-    // The reference: the decoded artwork scaled to the overlay inside each event.
-    const QSizeF base = picture->size();
-    std::vector<double> reference;
-    for (int i = 1; i <= moves; ++i) {
-        QElapsedTimer event;
-        event.start();
-        const double factor = 1.0 - 0.2 * std::abs(std::sin(i / 30.0));
-        const QSize size = (base * factor).toSize();
-        const QImage scaled = artwork.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
-        QImage frame(window->size(), QImage::Format_ARGB32_Premultiplied);
-        QPainter painter(&frame);
-        painter.setOpacity(0.6);
-        painter.drawImage(QPointF(10, 10), scaled);
-        painter.end();
-        reference.push_back(event.nsecsElapsed() / 1e6);
-    }
-    report("reference: full artwork scaled and drawn in the event (no display)", reference);
+    // The reference: the same layer drag with the artwork shown as decoded, its whole
+    // 12-megapixel picture as the overlay's texture.
+    picture->setProperty("image", QVariant::fromValue(artwork));
+    QTest::qWait(500);
+    report("reference: layer drag, artwork shown as decoded (12 MP)",
+           drag(window, middle, moves, [](int i) { return QPoint(int(150 * std::sin(i / 30.0)), int(60 * std::sin(i / 45.0))); }));
     return 0;
 }
