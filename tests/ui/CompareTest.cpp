@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace quillmere::test {
 
 namespace {
@@ -129,6 +131,20 @@ TEST(Compare, ADroppedPictureBecomesTheArtworkAndDeletingItRemovesItsFile)
     EXPECT_TRUE(document.compareModel()->isEnabled());
     EXPECT_DOUBLE_EQ(document.compareModel()->artworkOpacity(), 0.6);
     EXPECT_NE(harness.waitForItem(QStringLiteral("compareArtwork"), 10000), nullptr);
+
+    // Its panel's opacity, in steps of 0.05.
+    harness.click(harness.waitForItem(QStringLiteral("control_Your Artwork")));
+    harness.waitStill(harness.waitForItem(QStringLiteral("offButton")));
+    harness.click(harness.item(QStringLiteral("settingsButton")));
+    QQuickItem* slider = harness.waitForItem(QStringLiteral("artworkOpacitySliderControl"));
+    ASSERT_TRUE(harness.waitStill(slider));
+    const QPointF left = slider->mapToScene(QPointF(slider->width() * 0.25, slider->height() / 2));
+    harness.click(left.toPoint());
+    const double opacity = document.compareModel()->artworkOpacity();
+    EXPECT_LT(opacity, 0.6);
+    EXPECT_NEAR(opacity * 20, std::round(opacity * 20), 1e-9);
+    document.compareModel()->setAreSettingsOpen(false);
+    harness.click(harness.item(QStringLiteral("control_Your Artwork")));
 
     // Delete asks first; the file goes with the artwork and the camera comes back.
     harness.click(harness.waitForItem(QStringLiteral("control_Delete Artwork")));

@@ -5,6 +5,8 @@
 #include "editor/EffectRow.h"
 #include "screens/HelpTopics.h"
 
+#include <algorithm>
+
 #include <QSettings>
 
 namespace quillmere::app {
@@ -40,12 +42,19 @@ void MainScreenController::rebuild()
     for (EffectMenuItem& item : effectMenuItems(document))
         m_effects.push_back(new EffectRow(std::move(item), this));
     m_hadArtwork = document.hasArtwork();
-    // Keep the selection when the list changes under it.
+    // Keep the selection when the list changes under it. When the selected control itself
+    // went (the compare tab's Camera once an artwork came), the control now in its place is
+    // selected, as the row still rests there.
+    const int previousIndex = m_selectedIndex;
     m_selectedIndex = -1;
     for (qsizetype i = 0; i < m_controls.size(); ++i)
         if (static_cast<ControlEntry*>(m_controls[i])->id() == selected)
             m_selectedIndex = int(i);
-    m_screen.setSelectedControl(m_selectedIndex >= 0 ? selected : std::nullopt);
+    if (m_selectedIndex < 0 && selected && previousIndex >= 0 && !m_controls.isEmpty())
+        m_selectedIndex = std::min(previousIndex, int(m_controls.size()) - 1);
+    m_screen.setSelectedControl(m_selectedIndex >= 0
+                                    ? std::optional(static_cast<ControlEntry*>(m_controls[m_selectedIndex])->id())
+                                    : std::nullopt);
     Q_EMIT controlsChanged();
     Q_EMIT stateChanged();
 }

@@ -29,7 +29,6 @@ AbstractButton {
         }
         // The inner disc with its shadow, scaled as one.
         Item {
-            id: inner
             width: 54
             height: 54
             anchors.centerIn: parent

@@ -54,12 +54,11 @@ Rectangle {
         id: previewBox
         objectName: "cameraPreviewBox"
         clip: true
-        anchors.top: parent.top
-        anchors.left: parent.left
-        anchors.right: screen.landscape ? shutter.left : parent.right
-        anchors.rightMargin: screen.landscape ? 30 : 0
-        anchors.bottom: screen.landscape ? parent.bottom : shutter.top
-        anchors.bottomMargin: screen.landscape ? 0 : 30
+        // Above the shutter in a portrait window, left of it in a landscape one.
+        x: 0
+        y: 0
+        width: screen.landscape ? shutter.x - 30 : screen.width
+        height: screen.landscape ? screen.height : shutter.y - 30
 
         VideoOutput {
             id: preview
@@ -105,12 +104,9 @@ Rectangle {
     ShutterButton {
         id: shutter
         objectName: "shutterButton"
-        anchors.horizontalCenter: screen.landscape ? undefined : parent.horizontalCenter
-        anchors.bottom: screen.landscape ? undefined : parent.bottom
-        anchors.bottomMargin: 30
-        anchors.verticalCenter: screen.landscape ? parent.verticalCenter : undefined
-        anchors.right: screen.landscape ? parent.right : undefined
-        anchors.rightMargin: 10
+        // Bottom centre in a portrait window, right centre in a landscape one.
+        x: screen.landscape ? screen.width - 10 - width : (screen.width - width) / 2
+        y: screen.landscape ? (screen.height - height) / 2 : screen.height - 30 - height
         enabled: controller.hasFrame && !controller.captured
         taken: controller.captured
         onClicked: controller.capture()
@@ -121,12 +117,9 @@ Rectangle {
         objectName: "photoPickerButton"
         width: 50
         height: 50
-        anchors.left: screen.landscape ? undefined : parent.left
-        anchors.leftMargin: 30
-        anchors.verticalCenter: screen.landscape ? undefined : shutter.verticalCenter
-        anchors.bottom: screen.landscape ? parent.bottom : undefined
-        anchors.bottomMargin: 30
-        anchors.horizontalCenter: screen.landscape ? shutter.horizontalCenter : undefined
+        // Left of the shutter in a portrait window, below it in a landscape one.
+        x: screen.landscape ? shutter.x + (shutter.width - width) / 2 : 30
+        y: screen.landscape ? screen.height - 30 - height : shutter.y + (shutter.height - height) / 2
         enabled: !controller.captured
         Accessible.name: qsTr("Choose a Photo")
         background: Rectangle {
@@ -153,7 +146,7 @@ Rectangle {
     // The camera to use, when there is more than one.
     ComboBox {
         objectName: "cameraChoice"
-        anchors { right: screen.landscape ? shutter.left : parent.right; top: parent.top; margins: 8 }
+        anchors { right: previewBox.right; top: parent.top; margins: 8 }
         visible: controller.cameraNames.length > 1
         model: controller.cameraNames
         currentIndex: controller.cameraIndex
