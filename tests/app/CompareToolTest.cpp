@@ -13,20 +13,20 @@ TEST(ArtworkPreview, ALargePhotoIsReducedOnceKeepingItsOwnSizeForThePlacement)
 {
     QImage photo(4000, 3000, QImage::Format_RGB32);
     photo.fill(QColor(200, 40, 40));
-    const auto colour = app::ArtworkPreview::make(photo, QString(), false);
+    const auto colour = app::ArtworkPreview::make(photo, QString(), false, 2048);
     EXPECT_EQ(colour.sourceSize, QSize(4000, 3000)) << "the overlay is placed by the photo's own proportions";
     EXPECT_EQ(colour.picture.size(), QSize(2048, 1536));
     EXPECT_EQ(QColor(colour.picture.pixel(10, 10)), QColor(200, 40, 40));
 
-    const auto grey = app::ArtworkPreview::make(photo, QString(), true);
+    const auto grey = app::ArtworkPreview::make(photo, QString(), true, 2048);
     const QRgb pixel = grey.picture.pixel(10, 10);
     EXPECT_EQ(qRed(pixel), qGreen(pixel));
     EXPECT_EQ(qGreen(pixel), qBlue(pixel));
 
     // A small one stays as it is; none at all gives nothing.
-    EXPECT_EQ(app::ArtworkPreview::make(QImage(300, 200, QImage::Format_RGB32), QString(), false).picture.size(),
+    EXPECT_EQ(app::ArtworkPreview::make(QImage(300, 200, QImage::Format_RGB32), QString(), false, 2048).picture.size(),
               QSize(300, 200));
-    EXPECT_TRUE(app::ArtworkPreview::make(std::nullopt, QStringLiteral("/nonexistent/art.png"), false).picture.isNull());
+    EXPECT_TRUE(app::ArtworkPreview::make(std::nullopt, QStringLiteral("/nonexistent/art.png"), false, 2048).picture.isNull());
 }
 
 TEST(CameraController, PicturesFillThePreviewCentredAndCutAtTheSidesThatStickOut)

@@ -4,9 +4,24 @@
 #include "imaging/WorkingPicture.h"
 #include "models/PictureFiles.h"
 
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <algorithm>
+
 namespace quillmere::app::ArtworkPreview {
 
-Result make(const std::optional<QImage>& inMemory, const QString& path, bool blackAndWhite)
+int maximumSideForScreens()
+{
+    int side = minimumMaximumSide;
+    for (const QScreen* screen : QGuiApplication::screens()) {
+        const QSize size = screen->size() * screen->devicePixelRatio();
+        side = std::max({side, size.width(), size.height()});
+    }
+    return side;
+}
+
+Result make(const std::optional<QImage>& inMemory, const QString& path, bool blackAndWhite, int maximumSide)
 {
     QImage source = inMemory ? *inMemory : (path.isEmpty() ? QImage() : PictureFiles::read(path));
     if (source.isNull())

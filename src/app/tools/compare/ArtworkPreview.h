@@ -12,9 +12,11 @@ namespace quillmere::app {
 // size on every frame of a gesture; the overlay never shows it larger than the screen.
 namespace ArtworkPreview {
 
-// The longest side of the shown artwork. Twice a large picture area, so a zoomed overlay
-// still shows the photo's detail.
-inline constexpr int maximumSide = 2048;
+// The longest side of the shown artwork, at least: a screen's own size is used when larger
+// (the overlay is never shown larger than the screen but while zoomed).
+inline constexpr int minimumMaximumSide = 1024;
+// The cap for this computer's largest screen, in device pixels.
+int maximumSideForScreens();
 
 struct Result
 {
@@ -22,8 +24,9 @@ struct Result
     QSize sourceSize; // the artwork's own size: its proportions place the overlay
 };
 
-// `inMemory` when the document holds the picture, else the file at `path` is read.
-Result make(const std::optional<QImage>& inMemory, const QString& path, bool blackAndWhite);
+// `inMemory` when the document holds the picture, else the file at `path` is read; reduced
+// to fit `maximumSide` × `maximumSide`.
+Result make(const std::optional<QImage>& inMemory, const QString& path, bool blackAndWhite, int maximumSide);
 
 } // namespace ArtworkPreview
 

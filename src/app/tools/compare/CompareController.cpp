@@ -244,8 +244,9 @@ void CompareController::prepareArtwork()
         return;
     }
     QPointer<CompareController> receiver(this);
-    previewPool().start([receiver, generation, file = *path, blackAndWhite] {
-        const ArtworkPreview::Result result = ArtworkPreview::make(std::nullopt, file, blackAndWhite);
+    const int maximumSide = ArtworkPreview::maximumSideForScreens();
+    previewPool().start([receiver, generation, file = *path, blackAndWhite, maximumSide] {
+        const ArtworkPreview::Result result = ArtworkPreview::make(std::nullopt, file, blackAndWhite, maximumSide);
         QMetaObject::invokeMethod(qApp, [receiver, generation, result, file, blackAndWhite] {
             if (!result.picture.isNull())
                 lastPrepared() = {file, blackAndWhite, result.picture, result.sourceSize};
@@ -263,8 +264,9 @@ void CompareController::deliver(quint64 generation, const QImage& picture, QSize
         // The file could not be read back (a full disk when it was written): the document
         // may still hold the picture itself.
         const std::optional<QImage> inMemory = m_session->document()->artworkToCompareImage();
-        const ArtworkPreview::Result result = ArtworkPreview::make(
-            inMemory, QString(), m_session->document()->compareModel()->isBlackAndWhite());
+        const ArtworkPreview::Result result =
+            ArtworkPreview::make(inMemory, QString(), m_session->document()->compareModel()->isBlackAndWhite(),
+                                 ArtworkPreview::maximumSideForScreens());
         setArtwork(result.picture, QSizeF(result.sourceSize));
         return;
     }
