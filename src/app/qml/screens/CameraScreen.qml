@@ -34,6 +34,22 @@ Rectangle {
         onWheel: (wheel) => wheel.accepted = true
     }
 
+    // A picture dropped or pasted here is taken as the picker's would be.
+    DropArea {
+        anchors.fill: parent
+        keys: ["text/uri-list"]
+        onDropped: (drop) => {
+            if (drop.hasUrls && drop.urls.length > 0) {
+                drop.accept(Qt.CopyAction)
+                controller.pick(drop.urls[0])
+            }
+        }
+    }
+    Shortcut {
+        sequences: ["Ctrl+V", "Shift+Ins"]
+        onActivated: controller.paste()
+    }
+
     // The capture pipeline exists only with a camera: without one it would feed the preview
     // frames of its own. Its camera runs while this screen is shown.
     Repeater {

@@ -32,6 +32,8 @@ Item {
 
     Shortcut {
         sequences: ["Ctrl+V", "Shift+Ins"]
+        // The camera screen takes its own.
+        enabled: !input.session.document.compareModel.isCameraVisible
         onActivated: actions.paste()
     }
 

@@ -3,7 +3,10 @@
 #include "editor/EditorSession.h"
 #include "models/PictureFiles.h"
 
+#include <QClipboard>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QMimeData>
 
 #include <algorithm>
 #include <QMediaDevices>
@@ -168,6 +171,23 @@ bool CameraController::pick(const QUrl& file)
     }
     finish(picture);
     return true;
+}
+
+bool CameraController::paste()
+{
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    if (data && data->hasImage()) {
+        const QImage picture = qvariant_cast<QImage>(data->imageData());
+        if (!picture.isNull()) {
+            finish(picture);
+            return true;
+        }
+    }
+    if (data && data->hasUrls() && !data->urls().isEmpty())
+        return pick(data->urls().first());
+    if (m_session)
+        Q_EMIT m_session->failed(tr("There is no picture on the clipboard."));
+    return false;
 }
 
 void CameraController::cameraFailed(const QString& reason)

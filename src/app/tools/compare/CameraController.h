@@ -83,6 +83,8 @@ public:
     Q_INVOKABLE void capture();
     // A picture chosen with the picker; a file that is no picture leaves the screen open.
     Q_INVOKABLE bool pick(const QUrl& file);
+    // The picture on the clipboard (or the file it names), as the picker's.
+    Q_INVOKABLE bool paste();
     // The camera reported an error: no preview, the picker stays.
     Q_INVOKABLE void cameraFailed(const QString& reason);
     Q_INVOKABLE void close();
