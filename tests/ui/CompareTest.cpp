@@ -8,6 +8,7 @@
 
 #include <QCameraDevice>
 #include <QDropEvent>
+#include <QWheelEvent>
 #include <QFile>
 #include <QMediaDevices>
 #include <QMimeData>
@@ -96,11 +97,22 @@ TEST(Compare, DraggingACornerHandleResizesTheArtworkKeepingItsProportionsAndIsSt
     EXPECT_NEAR(placement.centerOffset().height, -fitted.height() * (1 - factor) / 2, 1.0);
     EXPECT_NEAR(harness.centreOf(harness.item(QStringLiteral("compareHandle0"))).x(), harness.centreOf(topLeft).x(), 1);
 
+    // Ctrl + wheel zooms the whole layer, a drag moves it; both are stored at once.
+    const QPoint middle = harness.centreOf(harness.item(QStringLiteral("compareArtwork")));
+    QWheelEvent wheel(middle, harness.window()->mapToGlobal(middle), QPoint(), QPoint(0, 120), Qt::NoButton,
+                      Qt::ControlModifier, Qt::NoScrollPhase, false);
+    QCoreApplication::sendEvent(harness.window(), &wheel);
+    EXPECT_NEAR(placement.scale(), 1.1, 1e-9);
+    harness.drag(middle, middle + QPoint(30, 20), 8);
+    EXPECT_NEAR(placement.offset().width, 30, 1.0);
+    EXPECT_NEAR(placement.offset().height, 20, 1.0);
+
     // Kept with the document when it is closed and opened again.
     harness.click(harness.item(QStringLiteral("closeButton")));
     ASSERT_TRUE(harness.waitFor([&] { return harness.session() == nullptr; }));
     const DocumentPtr stored = harness.application().gallery()->document(0);
     EXPECT_NEAR(stored->artworkComparePinchToZoomViewModel()->widthScale(), factor, 0.01);
+    EXPECT_NEAR(stored->artworkComparePinchToZoomViewModel()->scale(), 1.1, 1e-9);
     ASSERT_TRUE(stored->hasArtwork());
 }
 
