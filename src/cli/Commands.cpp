@@ -193,6 +193,49 @@ void deleteDocument(ModelFileManager& store, const QStringList& arguments)
         fail(QStringLiteral("could not write the collection at %1: %2").arg(store.fileURL(), store.lastWriteError()));
 }
 
+void setArtwork(ModelFileManager& store, const QStringList& arguments)
+{
+    constexpr const char* usage = "set-artwork INDEX FILE | set-artwork INDEX --delete";
+    if (arguments.size() != 2)
+        fail(QStringLiteral("usage: quillmere-cli ") + QLatin1String(usage));
+    const bool remove = arguments[1] == QLatin1String("--delete");
+    QImage picture;
+    if (!remove) {
+        QString refusal;
+        picture = PictureFiles::read(arguments[1], &refusal);
+        if (picture.isNull())
+            fail(QStringLiteral("not a readable picture: %1 (%2)").arg(arguments[1], refusal));
+    }
+    DocumentPtr document = documentAt(store, arguments, usage);
+    const std::optional<QString> previous = document->artworkFileName();
+    if (remove && !previous)
+        return; // nothing to delete
+
+    // The previous artwork's file goes only once the collection no longer names it, so a
+    // failed save leaves the stored document and its files as they were.
+    document->setArtworkFileName(std::nullopt);
+    document->setArtworkToCompareImage(remove ? std::nullopt : std::optional<QImage>(picture));
+    const std::optional<QString> written = document->artworkFileName();
+    const auto writtenPath = written ? document->folders().documentFile(*written) : std::nullopt;
+    const auto takeBackWritten = [&] {
+        if (writtenPath)
+            PictureFiles::remove(*writtenPath);
+    };
+    if (!remove && (!writtenPath || !QFileInfo::exists(*writtenPath))) {
+        takeBackWritten();
+        fail(QStringLiteral("could not store the artwork in %1: %2")
+                 .arg(store.folders().documents, PictureFiles::writeFailureReason(store.folders().documents)));
+    }
+    if (!CollectionActions::saveFromEditing(store, *document)) {
+        takeBackWritten();
+        fail(QStringLiteral("could not write the collection at %1: %2").arg(store.fileURL(), store.lastWriteError()));
+    }
+    if (previous) {
+        if (const auto path = document->folders().documentFile(*previous))
+            PictureFiles::remove(*path);
+    }
+}
+
 namespace {
 
 // "WxH" with two finite sizes of 0 or more, e.g. "390x520" or "390.5x520".

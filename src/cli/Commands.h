@@ -22,6 +22,8 @@ void listDocuments(ModelFileManager& store, const QStringList& arguments);
 void showDocument(ModelFileManager& store, const QStringList& arguments);
 void setValues(ModelFileManager& store, const QStringList& arguments);
 void deleteDocument(ModelFileManager& store, const QStringList& arguments);
+// set-artwork INDEX FILE, or set-artwork INDEX --delete
+void setArtwork(ModelFileManager& store, const QStringList& arguments);
 // Writes the document's processed picture as PNG: render INDEX -o OUT.png
 void renderDocument(ModelFileManager& store, const QStringList& arguments);
 void exportDocument(ModelFileManager& store, const QStringList& arguments);

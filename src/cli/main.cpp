@@ -26,6 +26,9 @@ Commands:
   show INDEX                 the stored form of one document
   set INDEX PATH=VALUE...    change stored settings, e.g. gridModel.verticalLinesCount=3
   delete INDEX               remove a document and its files
+  set-artwork INDEX FILE     make the picture the document's artwork to compare with
+                             (comparison on at opacity 0.6; the placement is kept)
+  set-artwork INDEX --delete remove the document's artwork and its file
   render INDEX -o OUT.png    write the processed picture (all effects that are on) as PNG
   export INDEX -o OUT [--display WxH]
                              write the document as exported: cropped, flipped, with its
@@ -122,6 +125,8 @@ int main(int argc, char** argv)
             cli::setValues(store, arguments);
         else if (command == QLatin1String("delete"))
             cli::deleteDocument(store, arguments);
+        else if (command == QLatin1String("set-artwork"))
+            cli::setArtwork(store, arguments);
         else if (command == QLatin1String("render"))
             cli::renderDocument(store, arguments);
         else if (command == QLatin1String("export"))

@@ -28,6 +28,14 @@ void ControlEntry::setOn(bool on)
 
 void ControlEntry::trigger()
 {
+    if (asksFirst())
+        Q_EMIT confirmationRequested();
+    else
+        confirm();
+}
+
+void ControlEntry::confirm()
+{
     if (m_control.action)
         m_control.action();
 }

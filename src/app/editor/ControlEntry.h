@@ -28,6 +28,9 @@ class ControlEntry : public QObject
     // the gestures.
     Q_PROPERTY(bool hasLock READ hasLock CONSTANT FINAL)
     Q_PROPERTY(bool unlocked READ unlocked WRITE setUnlocked NOTIFY changed FINAL)
+    // The tap asks first (`confirmationRequested`), and acts on `confirm`: deleting the
+    // artwork cannot be undone.
+    Q_PROPERTY(bool asksFirst READ asksFirst CONSTANT FINAL)
 
 public:
     ControlEntry(Control control, QObject* parent);
@@ -47,13 +50,18 @@ public:
 
     // The On/Off pair of an expandable control.
     Q_INVOKABLE void setOn(bool on);
+    bool asksFirst() const { return m_control.id == ControlID::deleteArtwork; }
+
     // A toggle control's tap.
     Q_INVOKABLE void trigger();
+    // The painter agreed to what the tap asked.
+    Q_INVOKABLE void confirm();
 
     void refresh() { Q_EMIT changed(); }
 
 Q_SIGNALS:
     void changed();
+    void confirmationRequested();
 
 private:
     Control m_control;

@@ -5,6 +5,8 @@
 #include "editor/EffectRow.h"
 #include "screens/HelpTopics.h"
 
+#include <algorithm>
+
 #include <QSettings>
 
 namespace quillmere::app {
@@ -23,22 +25,36 @@ MainScreenController::~MainScreenController() = default;
 void MainScreenController::rebuild()
 {
     const std::optional<ControlID> selected = m_screen.selectedControl();
-    qDeleteAll(m_controls);
-    qDeleteAll(m_effects);
+    // Later, not now: the screens still show the old ones until they hear of the new list,
+    // and a control's own action may be what rebuilt it.
+    for (QObject* old : std::as_const(m_controls))
+        old->deleteLater();
+    for (QObject* old : std::as_const(m_effects))
+        old->deleteLater();
     m_controls.clear();
     m_effects.clear();
     MainScreenViewModel& document = m_screen.document();
-    for (Control& control : m_screen.controls())
-        m_controls.push_back(new ControlEntry(std::move(control), this));
+    for (Control& control : m_screen.controls()) {
+        auto* entry = new ControlEntry(std::move(control), this);
+        connect(entry, &ControlEntry::confirmationRequested, this, [this, entry] { Q_EMIT confirmationRequested(entry); });
+        m_controls.push_back(entry);
+    }
     for (EffectMenuItem& item : effectMenuItems(document))
         m_effects.push_back(new EffectRow(std::move(item), this));
     m_hadArtwork = document.hasArtwork();
-    // Keep the selection when the list changes under it.
+    // Keep the selection when the list changes under it. When the selected control itself
+    // went (the compare tab's Camera once an artwork came), the control now in its place is
+    // selected, as the row still rests there.
+    const int previousIndex = m_selectedIndex;
     m_selectedIndex = -1;
     for (qsizetype i = 0; i < m_controls.size(); ++i)
         if (static_cast<ControlEntry*>(m_controls[i])->id() == selected)
             m_selectedIndex = int(i);
-    m_screen.setSelectedControl(m_selectedIndex >= 0 ? selected : std::nullopt);
+    if (m_selectedIndex < 0 && selected && previousIndex >= 0 && !m_controls.isEmpty())
+        m_selectedIndex = std::min(previousIndex, int(m_controls.size()) - 1);
+    m_screen.setSelectedControl(m_selectedIndex >= 0
+                                    ? std::optional(static_cast<ControlEntry*>(m_controls[m_selectedIndex])->id())
+                                    : std::nullopt);
     Q_EMIT controlsChanged();
     Q_EMIT stateChanged();
 }

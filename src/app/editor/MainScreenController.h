@@ -73,6 +73,8 @@ public:
 Q_SIGNALS:
     void controlsChanged();
     void stateChanged();
+    // A control's tap needs the painter's agreement first (ControlEntry::asksFirst).
+    void confirmationRequested(QObject* control);
 
 private:
     void rebuild();

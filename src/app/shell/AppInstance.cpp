@@ -1,6 +1,7 @@
 #include "shell/AppInstance.h"
 
 #include "gallery/PictureProvider.h"
+#include "tools/compare/CompareController.h"
 #include "shell/Symbols.h"
 #include "models/PictureFiles.h"
 
@@ -26,6 +27,7 @@ AppInstance::~AppInstance()
     for (QObject* root : roots)
         delete root;
     ProcessedPicture::waitForWorkers();
+    CompareController::waitForWorkers();
 }
 
 std::optional<QString> AppInstance::start()

@@ -38,6 +38,7 @@ const std::map<QString, Glyph>& table()
         {QStringLiteral("circle.lefthalf.filled"), {0xeb37}}, // contrast
         {QStringLiteral("crop"), {0xe3be}},
         {QStringLiteral("photo"), {0xe410}},
+        {QStringLiteral("photo.on.rectangle"), {0xe413}}, // photo_library
         {QStringLiteral("trash"), {0xe872}},  // delete
         {QStringLiteral("camera"), {0xe412}}, // photo_camera
         // tabs

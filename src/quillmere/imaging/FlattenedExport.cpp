@@ -1,6 +1,7 @@
 #include "imaging/FlattenedExport.h"
 
 #include "adjust/CropGeometry.h"
+#include "imaging/ArtworkOverlayLayer.h"
 #include "guides/GuideLayer.h"
 #include "head3d/HeadGuideSnapshots.h"
 #include "models/MainScreenViewModel.h"
@@ -47,7 +48,7 @@ QImage exportBasePicture(MainScreenViewModel& document)
     return document.processedImage();
 }
 
-QImage renderFlattened(const MainScreenViewModel& document, const QImage& picture, QSizeF base, QSizeF display)
+QImage renderFlattened(MainScreenViewModel& document, const QImage& picture, QSizeF base, QSizeF display)
 {
     const AdjustModel& adjust = *document.adjustModel();
     const QSize canvas = cropExportSize(adjust, base, QSizeF(picture.size()));
@@ -64,6 +65,9 @@ QImage renderFlattened(const MainScreenViewModel& document, const QImage& pictur
     painter.scale(horizontally ? -1 : 1, vertically ? -1 : 1);
 
     drawPictureLayer(painter, adjust, picture, QSizeF(canvas));
+    if (document.compareModel()->isEnabled())
+        drawArtworkOverlay(painter, document.processedArtworkImage().value_or(QImage()), document, QSizeF(canvas),
+                           display);
     drawGuideLayer(painter, document, QSizeF(canvas), display);
     drawHeadGuides(painter, document, canvas);
     painter.end();

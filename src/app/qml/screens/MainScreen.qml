@@ -14,6 +14,16 @@ Item {
 
     objectName: "mainScreen" + controller.controlsType
 
+    // The Compare tab takes pictures dropped or pasted onto it as the artwork.
+    Repeater {
+        model: screen.controller.controlsType === Quill.ControlsType.compare ? 1 : 0
+        delegate: CompareInput {
+            anchors.fill: parent
+            session: screen.session
+            controller: screen.controller
+        }
+    }
+
     // Top bar.
     Item {
         id: topBar
@@ -133,6 +143,8 @@ Item {
     // Escape to this shortcut.)
     Shortcut {
         sequence: "Escape"
+        // The camera screen takes Escape while it is up.
+        enabled: !screen.session.document.compareModel.isCameraVisible
         onActivated: {
             if ((screen.controller.selectedControl as ControlEntry)?.settingsOpen)
                 screen.controller.closeSettings()

@@ -59,6 +59,13 @@ Item {
                 picture: area.session.picture
             }
 
+            // The photo of the painter's artwork, under every guide.
+            CompareOverlay {
+                anchors.fill: parent
+                session: area.session
+                controller: area.controller
+            }
+
             // Bottom to top, as the guides stack: the line guides, the armatures' added
             // lines, the golden spiral. Each interactive overlay takes the pointer only while
             // its tool owns the picture.

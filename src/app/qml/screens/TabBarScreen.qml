@@ -33,6 +33,17 @@ Rectangle {
         }
     }
 
+    // The camera that photographs the artwork, over everything while the compare tool asks
+    // for it. Built only while shown, so the camera runs only then.
+    Repeater {
+        model: shell.session.document.compareModel.isCameraVisible ? 1 : 0
+        delegate: CameraScreen {
+            anchors.fill: parent
+            z: 10
+            session: shell.session
+        }
+    }
+
     TabBar {
         id: bar
         anchors { left: parent.left; right: parent.right; bottom: parent.bottom }
