@@ -123,10 +123,17 @@ TEST_F(HeadGuides, ASculptDragMovesThePointAndItsMirrorAndUndoBringsBothBack)
     ASSERT_NE(head, nullptr);
     PortraitSimplificationModel& model = *document().portraitSimplificationModel();
     control(ControlID::headSimplification)->setSettingsOpen(true);
-    harness.click(harness.waitForItem(QStringLiteral("customizeModelButton")));
+    QQuickItem* customize = harness.waitForItem(QStringLiteral("customizeModelButton"));
+    ASSERT_TRUE(harness.waitStill(customize));
+    harness.click(customize);
     // "Sculpt Model" ends the list, below what the sheet shows at first: scroll to it.
     QQuickItem* list = harness.waitForItem(QStringLiteral("customizeList"));
-    ASSERT_TRUE(harness.waitStill(list));
+    QQuickItem* stack = list;
+    while (stack && !stack->inherits("QQuickStackView"))
+        stack = stack->parentItem();
+    ASSERT_NE(stack, nullptr);
+    // The screens slide with animators, which move the item only when they end.
+    ASSERT_TRUE(harness.waitFor([&] { return !stack->property("busy").toBool(); }));
     list->setProperty("contentY", list->property("contentHeight").toReal() - list->height());
     harness.click(harness.waitForItem(QStringLiteral("sculptModelButton")));
     ASSERT_TRUE(harness.waitFor([&] { return model.interactionMode() == PortraitSimplificationInteractionMode::editVertices; }));

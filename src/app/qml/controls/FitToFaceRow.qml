@@ -52,7 +52,7 @@ ColumnLayout {
         visible: text.length > 0
         text: fit.message.length > 0 ? fit.message : fit.faceText
         color: Theme.buttonForegroundSecondary
-        font.pixelSize: 13
+        font.pixelSize: Theme.fontSubheadline
         elide: Text.ElideRight
     }
 }

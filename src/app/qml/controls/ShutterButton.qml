@@ -1,4 +1,5 @@
 import QtQuick
+import Quillmere
 import QtQuick.Controls
 
 // The camera's shutter: a white ring around a white disc that sinks when pressed and springs
@@ -24,7 +25,7 @@ AbstractButton {
             anchors.fill: parent
             radius: width / 2
             color: "transparent"
-            border.color: "white"
+            border.color: Theme.textPrimary
             border.width: 4
         }
         // The inner disc with its shadow, scaled as one.
@@ -55,7 +56,7 @@ AbstractButton {
             Rectangle {
                 anchors.fill: parent
                 radius: width / 2
-                color: "white"
+                color: Theme.textPrimary
             }
         }
     }

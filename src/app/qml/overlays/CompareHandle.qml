@@ -24,7 +24,7 @@ Item {
         height: width
         radius: width / 2
         color: grip.compare.frameColor
-        border.color: "white"
+        border.color: Theme.textPrimary
         border.width: grip.compare.activeHandle === grip.handle ? 1.5 : 0
     }
 

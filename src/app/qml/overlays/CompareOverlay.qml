@@ -57,7 +57,8 @@ Item {
             fill: true
             smooth: false
             opacity: compare.opacity
-            image: compare.artwork
+            // Qt 6.4 gives qmllint no QML type for QImage, though it binds and works.
+            image: compare.artwork // qmllint disable type
         }
 
         // The frame: its line centred on the overlay's edges.

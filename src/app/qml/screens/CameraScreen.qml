@@ -19,11 +19,13 @@ Rectangle {
     color: "black"
     readonly property bool landscape: height < width
 
+    // The "qmllint disable type" marks below: Qt 6.4 gives qmllint no QML type for QImage,
+    // QCameraDevice or QVideoSink, though they bind and work.
     CameraController {
         id: controller
         objectName: "cameraController"
         session: screen.session
-        videoSink: preview.videoSink
+        videoSink: preview.videoSink // qmllint disable type
         previewSize: Qt.size(previewBox.width, previewBox.height)
     }
 
@@ -58,7 +60,7 @@ Rectangle {
             CaptureSession {
                 videoOutput: preview
                 camera: Camera {
-                    cameraDevice: controller.cameraDevice
+                    cameraDevice: controller.cameraDevice // qmllint disable type
                     active: screen.visible
                     onErrorOccurred: (error, errorString) => controller.cameraFailed(errorString)
                 }
@@ -89,7 +91,7 @@ Rectangle {
             width: controller.referenceRect.width
             height: controller.referenceRect.height
             fill: true
-            image: controller.referenceImage
+            image: controller.referenceImage // qmllint disable type
             opacity: controller.captured ? 0 : 0.3
             Behavior on opacity { NumberAnimation { duration: 300 } }
         }
@@ -100,7 +102,7 @@ Rectangle {
             width: controller.capturedRect.width
             height: controller.capturedRect.height
             fill: true
-            image: controller.capturedImage
+            image: controller.capturedImage // qmllint disable type
             opacity: controller.captured ? 1 : 0
             Behavior on opacity { NumberAnimation { duration: 300 } }
         }
@@ -110,8 +112,8 @@ Rectangle {
             width: Math.min(implicitWidth, parent.width - 40)
             visible: controller.statusLine.length > 0
             text: controller.statusLine
-            color: "white"
-            font.pixelSize: 15
+            color: Theme.textPrimary
+            font.pixelSize: Theme.fontBody
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.WordWrap
         }
@@ -145,7 +147,7 @@ Rectangle {
         contentItem: SymbolIcon {
             symbol: "photo.on.rectangle"
             size: 26
-            color: "white"
+            color: Theme.textPrimary
         }
         onClicked: picker.open()
     }

@@ -61,7 +61,7 @@ Item {
             Button {
                 text: qsTr("Delete")
                 objectName: "deleteArtworkButton"
-                Material.foreground: "#ff6b6b"
+                Material.foreground: Theme.destructive
                 onClicked: {
                     if (input.pending)
                         input.pending.confirm()
