@@ -9,6 +9,7 @@
 //
 //   build/bench/quillmere_compare_latency_bench [--moves=N]
 
+#include "WindowBenchSupport.h"
 #include "editor/EditorSession.h"
 #include "models/MainScreenViewModel.h"
 #include "shell/AppInstance.h"
@@ -31,44 +32,12 @@
 #include <vector>
 
 using namespace quillmere;
+using bench::find;
+using bench::report;
+using bench::waitFor;
+
 
 namespace {
-
-QQuickItem* find(QQuickItem* root, const QString& name)
-{
-    if (!root)
-        return nullptr;
-    if (root->objectName() == name)
-        return root;
-    for (QQuickItem* child : root->childItems())
-        if (QQuickItem* found = find(child, name))
-            return found;
-    return nullptr;
-}
-
-bool waitFor(const std::function<bool()>& done, int ms = 60000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > ms)
-            return false;
-        QTest::qWait(5);
-    }
-    return true;
-}
-
-void report(const char* name, std::vector<double> ms)
-{
-    if (ms.empty()) {
-        std::printf("%-62s no samples\n", name);
-        return;
-    }
-    std::sort(ms.begin(), ms.end());
-    const auto at = [&](double q) { return ms[std::min(ms.size() - 1, std::size_t(q * double(ms.size() - 1) + 0.5))]; };
-    std::printf("%-62s median %6.1f ms   p95 %6.1f ms   max %6.1f ms   (%zu events)\n", name, at(0.5), at(0.95),
-                ms.back(), ms.size());
-}
 
 QImage photoLike(int width, int height, QColor from, QColor to)
 {

@@ -8,6 +8,7 @@
 //
 //   build/bench/quillmere_head_latency_bench [--moves=N]
 
+#include "WindowBenchSupport.h"
 #include "head3d/HeadGestures.h"
 #include "imaging/ForegroundSegmenter.h"
 #include "head3d/PortraitProportionsSceneView.h"
@@ -35,50 +36,18 @@
 #include <vector>
 
 using namespace quillmere;
+using bench::find;
+using bench::report;
+using bench::waitFor;
+
 
 namespace {
-
-QQuickItem* find(QQuickItem* root, const QString& name)
-{
-    if (!root)
-        return nullptr;
-    if (root->objectName() == name)
-        return root;
-    for (QQuickItem* child : root->childItems())
-        if (QQuickItem* found = find(child, name))
-            return found;
-    return nullptr;
-}
-
-bool waitFor(const std::function<bool()>& done, int ms = 20000)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > ms)
-            return false;
-        QTest::qWait(5);
-    }
-    return true;
-}
 
 double cpuSeconds()
 {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
-
-void report(const char* name, std::vector<double> ms)
-{
-    if (ms.empty()) {
-        std::printf("%-58s no samples\n", name);
-        return;
-    }
-    std::sort(ms.begin(), ms.end());
-    const auto at = [&](double q) { return ms[std::min(ms.size() - 1, std::size_t(q * double(ms.size() - 1) + 0.5))]; };
-    std::printf("%-58s median %6.1f ms   p95 %6.1f ms   max %6.1f ms   (%zu events)\n", name, at(0.5), at(0.95),
-                ms.back(), ms.size());
 }
 
 // A photo-like portrait-sized picture: soft colour fields.
