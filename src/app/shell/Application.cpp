@@ -1,14 +1,18 @@
 #include "shell/Application.h"
 
 #include "imaging/ForegroundSegmenter.h"
+#include "models/AppIdentity.h"
 #include "models/PictureFiles.h"
 #include "screens/CollectionActions.h"
 #include "screens/PictureReduction.h"
+#include "screens/WhatsNew.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QSettings>
 #include <QThreadPool>
 
 namespace quillmere::app {
@@ -123,7 +127,15 @@ void Application::showMessage(const QString& message)
 
 void Application::checkWhatsNew()
 {
-    // The What's New screen comes later; until then there is never anything new to show.
+    QSettings settings;
+    const QString version = applicationVersion();
+    const bool shows = WhatsNew::checkWhatsNew(settings, version.isEmpty() ? std::nullopt : std::optional(version));
+    // Each appearance of the gallery records the version, so the sheet shows once per
+    // update; a later check never hides a sheet that is still open.
+    if (!shows || m_whatsNewIsVisible)
+        return;
+    m_whatsNewIsVisible = true;
+    Q_EMIT whatsNewIsVisibleChanged();
 }
 
 void Application::dismissWhatsNew()
