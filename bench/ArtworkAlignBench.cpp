@@ -107,7 +107,7 @@ int main(int argc, char** argv)
 {
     QGuiApplication app(argc, argv);
     cv::setNumThreads(2);
-    const QImage source(QStringLiteral(QUILLMERE_TEST_DATA "/portrait-astronaut.jpg"));
+    const QImage source(QStringLiteral(QUILLMERE_TEST_DATA "/portrait-astronaut-512.jpg"));
     if (source.isNull()) {
         std::fprintf(stderr, "cannot read the test picture\n");
         return 1;

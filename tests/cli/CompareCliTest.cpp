@@ -21,7 +21,7 @@ class CompareCli : public ::testing::Test
 protected:
     test::DataFolder data;
     QTemporaryDir inputs;
-    const QImage reference = QImage(QStringLiteral(QUILLMERE_TEST_DATA "/portrait-astronaut.jpg"))
+    const QImage reference = QImage(QStringLiteral(QUILLMERE_TEST_DATA "/portrait-astronaut-512.jpg"))
                                  .scaled(640, 640, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 
     test::CliResult run(const QStringList& arguments) const { return test::runCli(data.folders(), arguments); }

@@ -23,7 +23,7 @@ namespace {
 
 const QImage& reference()
 {
-    static const QImage picture = QImage(QStringLiteral(QUILLMERE_TEST_DATA "/portrait-astronaut.jpg"))
+    static const QImage picture = QImage(QStringLiteral(QUILLMERE_TEST_DATA "/portrait-astronaut-512.jpg"))
                                       .scaled(640, 640, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     return picture;
 }

@@ -20,6 +20,7 @@ namespace {
 // some table around the drawing, so it gets a little more).
 constexpr int referenceSide = 800;
 constexpr int artworkSide = 1000;
+constexpr int minimumReferenceSide = 512;
 constexpr int valueGroupCount = 4;
 // A fit needs this many matches that agree, and this share of all matches.
 constexpr int minimumInliers = 24;
@@ -134,8 +135,15 @@ AlignmentResult alignArtwork(const QImage& reference, const QImage& artwork, Ali
     const QString noFit = tr("The artwork could not be found on the reference: nothing was changed.");
     double referenceScale = 1;
     double artworkScale = 1;
-    const cv::Mat referenceGrey = reducedGrey(reference, referenceSide, &referenceScale);
+    cv::Mat referenceGrey = reducedGrey(reference, referenceSide, &referenceScale);
     const cv::Mat artworkGrey = reducedGrey(artwork, artworkSide, &artworkScale);
+    // A small reference is enlarged: its features would otherwise be too few and too coarse
+    // for the photo's.
+    if (!referenceGrey.empty() && std::max(referenceGrey.cols, referenceGrey.rows) < minimumReferenceSide) {
+        const double up = double(minimumReferenceSide) / std::max(referenceGrey.cols, referenceGrey.rows);
+        cv::resize(referenceGrey, referenceGrey, cv::Size(), up, up, cv::INTER_CUBIC);
+        referenceScale = double(referenceGrey.cols) / reference.width();
+    }
     if (referenceGrey.cols < 16 || referenceGrey.rows < 16 || artworkGrey.cols < 16 || artworkGrey.rows < 16)
         return {std::nullopt, noFit};
 

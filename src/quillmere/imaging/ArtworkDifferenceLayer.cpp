@@ -4,6 +4,7 @@
 #include "models/MainScreenViewModel.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QPainter>
 
 #include <algorithm>
@@ -77,6 +78,12 @@ void drawArtworkDifferences(QPainter& painter, const QImage& map, const QRectF& 
     painter.save();
     painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
     painter.drawImage(target, map);
+    // Words need the fonts, which only a GUI application has: the command line's exports
+    // carry the map without its legend.
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        painter.restore();
+        return;
+    }
 
     // The legend: four swatches with their words, in the top-left corner, sized to the picture.
     const double unit = std::max(8.0, std::min(target.width(), target.height()) / 40);

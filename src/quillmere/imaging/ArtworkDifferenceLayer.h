@@ -38,7 +38,8 @@ std::vector<double> valueGroupLimits(const MainScreenViewModel& document);
 // The artwork laid over the reference as the placement shows it, then compared.
 ArtworkDifferences differencesOf(const ArtworkDifferenceInputs& inputs);
 
-// Draws the map over `target` (the reference's rectangle) with a small legend in its corner.
+// Draws the map over `target` (the reference's rectangle) with a small legend in its corner
+// (in a GUI application only: the legend's words need its fonts).
 void drawArtworkDifferences(QPainter& painter, const QImage& map, const QRectF& target);
 
 } // namespace quillmere
