@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace quillmere::testing {
 
@@ -26,6 +27,9 @@ struct SimulatedPhotoOptions
     QRectF changedShare{0.30, 0.25, 0.28, 0.28};
     double widening = 1.25;
     int valueGroups = 4;
+    // The luminance limits between the drawing's value groups (0…1); empty: `valueGroups`
+    // even steps.
+    std::vector<double> groupLimits;
     int jpegQuality = 75;
 };
 
@@ -89,9 +93,17 @@ inline SimulatedPhoto simulateArtworkPhoto(const QImage& reference, const Simula
     cv::Mat drawing(h, w, CV_32F);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
-            const int group = std::min(o.valueGroups - 1, grey.at<uchar>(y, x) * o.valueGroups / 256);
-            // Graphite on paper: the darkest group is not black, the lightest is the paper.
-            drawing.at<float>(y, x) = float(0.15 + 0.8 * group / (o.valueGroups - 1));
+            const int value = grey.at<uchar>(y, x);
+            const int groups = o.groupLimits.empty() ? o.valueGroups : int(o.groupLimits.size()) + 1;
+            const int group = o.groupLimits.empty()
+                                  ? std::min(groups - 1, value * groups / 256)
+                                  : int(std::count_if(o.groupLimits.begin(), o.groupLimits.end(),
+                                                      [&](double l) { return value / 255.0 >= l; }));
+            // Graphite on paper: the darkest group is not black, the lightest is the paper;
+            // each group drawn at the middle of its range.
+            const double low = group == 0 ? 0.0 : (o.groupLimits.empty() ? double(group) / groups : o.groupLimits[size_t(group - 1)]);
+            const double high = group == groups - 1 ? 1.0 : (o.groupLimits.empty() ? double(group + 1) / groups : o.groupLimits[size_t(group)]);
+            drawing.at<float>(y, x) = float(0.12 + 0.83 * (low + high) / 2);
         }
     // Paper: a coarse tooth and a fine grain.
     drawing = drawing.mul(1.0 + 0.05 * smoothNoise(drawing.size(), 6, 7) + 0.04 * smoothNoise(drawing.size(), 0, 8));

@@ -168,21 +168,22 @@ TEST_F(Straightening, KeepsThePhotoUntilUndoneOrReplaced)
 
     ASSERT_TRUE(storeStraightened(*document, test::samplePicture(3, 64, 48)));
     const std::optional<QString> first = document->artworkFileName();
-    EXPECT_EQ(document->compareModel()->originalArtworkFileName(), taken);
-    EXPECT_NE(first, taken);
-    EXPECT_TRUE(exists(taken) && exists(first));
+    const std::optional<QString> kept = document->compareModel()->originalArtworkFileName();
+    EXPECT_TRUE(exists(kept) && exists(first));
+    EXPECT_FALSE(exists(taken)) << "the photo is kept under a name of its own";
     EXPECT_EQ(document->compareModel()->artworkOpacity(), 0.35) << "straightening keeps the opacity";
     EXPECT_EQ(document->artworkComparePinchToZoomViewModel()->widthScale(), 1.0) << "over the whole picture";
 
     // Straightening again keeps the photo as taken, not the first straightened copy.
     ASSERT_TRUE(storeStraightened(*document, test::samplePicture(4, 64, 48)));
-    EXPECT_EQ(document->compareModel()->originalArtworkFileName(), taken);
+    EXPECT_EQ(document->compareModel()->originalArtworkFileName(), kept);
     EXPECT_FALSE(exists(first));
 
     const std::optional<QString> second = document->artworkFileName();
     ASSERT_TRUE(undoStraighten(*document));
-    EXPECT_EQ(document->artworkFileName(), taken);
+    EXPECT_TRUE(exists(document->artworkFileName()));
     EXPECT_FALSE(exists(second));
+    EXPECT_FALSE(exists(kept));
     EXPECT_FALSE(canUndoStraighten(*document));
     ASSERT_TRUE(document->artworkToCompareImage());
     EXPECT_EQ(document->artworkToCompareImage()->size(), QSize(80, 60));
@@ -190,8 +191,10 @@ TEST_F(Straightening, KeepsThePhotoUntilUndoneOrReplaced)
 
     // A new artwork drops a kept photo with the artwork it belonged to.
     ASSERT_TRUE(storeStraightened(*document, test::samplePicture(5, 64, 48)));
+    const std::optional<QString> keptAgain = document->compareModel()->originalArtworkFileName();
+    ASSERT_TRUE(exists(keptAgain));
     document->setArtworkToCompareImage(test::samplePicture(6, 64, 48));
-    EXPECT_FALSE(exists(taken));
+    EXPECT_FALSE(exists(keptAgain));
     EXPECT_FALSE(canUndoStraighten(*document));
 }
 

@@ -2,6 +2,9 @@
 
 #include "adjust/AlignedPlacement.h"
 #include "models/MainScreenViewModel.h"
+#include "models/PictureFiles.h"
+
+#include <QFile>
 
 namespace quillmere::ArtworkAlignmentActions {
 
@@ -21,18 +24,24 @@ void applyAlignment(MainScreenViewModel& document, const ArtworkAlignment& align
 bool storeStraightened(MainScreenViewModel& document, const QImage& straightened)
 {
     CompareModel& compare = *document.compareModel();
-    if (straightened.isNull() || !document.artworkFileName())
+    const std::optional<QString> current = document.artworkFileName();
+    if (straightened.isNull() || !current)
         return false;
     const double opacity = compare.artworkOpacity();
     std::optional<QString> original = compare.originalArtworkFileName();
+    if (!original) {
+        // The photo as taken is kept under a name of its own (a copy of its file, not encoded
+        // again), so the document never passes through having no artwork: the screens would
+        // take that for the artwork being deleted.
+        const QString kept = PictureFiles::newFileName(QStringLiteral(".png"));
+        const auto from = document.folders().documentFile(*current);
+        const auto to = document.folders().documentFile(kept);
+        if (!from || !to || !QFile::copy(*from, *to))
+            return false;
+        original = kept;
+    }
     // Cleared first: replacing the artwork drops a kept photo, and this one must stay.
     compare.setOriginalArtworkFileName(std::nullopt);
-    if (!original) {
-        // The photo's file becomes the kept one: the document stops naming it as the artwork,
-        // so replacing the artwork does not delete it.
-        original = document.artworkFileName();
-        document.setArtworkFileName(std::nullopt);
-    }
     document.setArtworkToCompareImage(straightened);
     compare.setOriginalArtworkFileName(original);
     compare.setArtworkOpacity(opacity);
@@ -49,15 +58,16 @@ bool undoStraighten(MainScreenViewModel& document)
 {
     CompareModel& compare = *document.compareModel();
     const std::optional<QString> original = compare.originalArtworkFileName();
-    if (!original)
+    const auto path = original ? document.folders().documentFile(*original) : std::nullopt;
+    const QImage photo = path ? PictureFiles::read(*path) : QImage();
+    if (photo.isNull())
         return false;
     const double opacity = compare.artworkOpacity();
     compare.setOriginalArtworkFileName(std::nullopt);
-    // Removes the straightened copy's file and the picture kept in memory, then names the
-    // photo as taken again.
-    document.setArtworkToCompareImage(std::nullopt);
-    document.setArtworkFileName(original);
-    document.removeCachedImage(CacheKey::artwork);
+    // The photo replaces the straightened copy (and its file) as any new artwork does; its
+    // kept file then goes.
+    document.setArtworkToCompareImage(photo);
+    PictureFiles::remove(*path);
     compare.setArtworkOpacity(opacity);
     document.artworkComparePinchToZoomViewModel()->resetZoom();
     return true;

@@ -29,7 +29,9 @@ bool storeStraightened(MainScreenViewModel& document, const QImage& straightened
 
 bool canUndoStraighten(const MainScreenViewModel& document);
 
-// Brings back the photo as taken, drops the straightened copy and resets the placement.
+// Brings back the photo as taken (as a new artwork file), drops the straightened copy and the
+// kept file, and resets the placement. False, changing nothing, when the kept photo cannot
+// be read.
 bool undoStraighten(MainScreenViewModel& document);
 
 } // namespace ArtworkAlignmentActions

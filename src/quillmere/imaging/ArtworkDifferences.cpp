@@ -167,6 +167,12 @@ ArtworkDifferences artworkDifferences(const QImage& reference, const QImage& art
     // Nothing is marked along the photo's own edge.
     const int margin = std::max(2, int(diagonal * 0.01));
     cv::erode(covered, covered, cv::getStructuringElement(cv::MORPH_ELLIPSE, cv::Size(2 * margin + 1, 2 * margin + 1)));
+    // Nor along the picture's border: a straightened photo ends there, with the sheet's edge.
+    const cv::Rect inner(2 * margin, 2 * margin, size.width - 4 * margin, size.height - 4 * margin);
+    cv::Mat inside = cv::Mat::zeros(size, CV_8U);
+    if (inner.width > 0 && inner.height > 0)
+        inside(inner).setTo(255);
+    covered &= inside;
 
     // Paper texture, grain and hatching are finer than this.
     const double texture = std::max(1.0, diagonal * 0.004);
@@ -192,14 +198,20 @@ ArtworkDifferences artworkDifferences(const QImage& reference, const QImage& art
     result.lighter = cleaned((artworkGroups > referenceGroups) & (difference > clearly) & covered, width, area);
     result.darker = cleaned((artworkGroups < referenceGroups) & (difference < -clearly) & covered, width, area);
 
-    // Shapes: the borders between value groups, where the other picture has none near.
+    // Shapes: each picture's clear edges where the other has neither an edge nor a border
+    // between value groups near. A border alone is not an outline: where the reference's
+    // value passes slowly from one group to the next, a little more light moves it far.
     const int speck = std::max(3, int(diagonal * 0.008));
-    const cv::Mat referenceBorders = groupOutline(referenceGroups, speck) & covered;
-    const cv::Mat artworkBorders = groupOutline(artworkGroups, speck) & covered;
+    const cv::Mat referenceBorders = groupOutline(referenceGroups, speck);
+    const cv::Mat artworkBorders = groupOutline(artworkGroups, speck);
+    cv::Mat referenceEdges, artworkEdges;
+    cv::Canny(r, referenceEdges, 20, 45);
+    cv::Canny(a, artworkEdges, 20, 45);
     const double tolerance = diagonal * 0.012;
     const int length = std::max(8, int(diagonal * 0.03));
-    result.referenceOutline = unmatchedOutline(referenceBorders, artworkBorders, tolerance, length);
-    result.artworkOutline = unmatchedOutline(artworkBorders, referenceBorders, tolerance, length);
+    result.referenceOutline =
+        unmatchedOutline(referenceEdges & covered, artworkEdges | artworkBorders, tolerance, length);
+    result.artworkOutline = unmatchedOutline(artworkEdges & covered, referenceEdges | referenceBorders, tolerance, length);
 
     QImage picture(size.width, size.height, QImage::Format_ARGB32_Premultiplied);
     picture.fill(Qt::transparent);

@@ -44,19 +44,19 @@ Column {
                 objectName: "alignArtworkButton"
                 text: qsTr("Align Automatically")
                 enabled: !alignment.busy
-                onActivated: alignment.align()
+                onClicked: alignment.align()
             }
             TextButton {
                 objectName: "straightenArtworkButton"
                 visible: alignment.canStraighten
                 text: qsTr("Straighten Photo")
-                onActivated: alignment.straighten()
+                onClicked: alignment.straighten()
             }
             TextButton {
                 objectName: "undoStraightenButton"
                 visible: alignment.canUndoStraighten
                 text: qsTr("Undo Straighten")
-                onActivated: alignment.undoStraighten()
+                onClicked: alignment.undoStraighten()
             }
         }
         BusyIndicator {
