@@ -7,11 +7,15 @@
 // photo, which must find nothing) and the time to align a 1200 × 900 photo and a
 // 12-megapixel one (4000 × 3000) against a 1500-pixel reference, median of five, on
 // 2 threads. The reference, in the same run: plain OpenCV ORB and RANSAC on the full-size
-// greys of the same pictures (no reduced copies, no value groups).
+// greys of the same pictures (no reduced copies, no value groups). Then the other two steps
+// on the 12-megapixel photo: straightening it into the reference's frame, and making the
+// difference map from the straightened copy.
 //
 //   build/bench/quillmere_artwork_align_bench
 
 #include "imaging/AlignArtwork.h"
+#include "imaging/ArtworkDifferences.h"
+#include "imaging/StraightenArtwork.h"
 #include "support/SimulatedArtworkPhoto.h"
 
 #include <QGuiApplication>
@@ -149,5 +153,14 @@ int main(int argc, char** argv)
     const double plainMs = medianMs([&] { plainOpenCv(reference, largeShot.photo); }, 3);
     std::printf("reference: plain OpenCV ORB + RANSAC on full-size greys, 12MP: %.0f ms, corner error %.2f%%\n",
                 plainMs, cornerError(largeShot, plain, reference.size()));
+    const AlignmentResult fit = alignArtwork(reference, largeShot.photo);
+    if (fit.alignment) {
+        QImage straightened;
+        const double straightenMs = medianMs(
+            [&] { straightened = straightenArtwork(largeShot.photo, fit.alignment->homography, reference.size()); }, 3);
+        const double mapMs = medianMs([&] { artworkDifferences(reference, straightened, {0.25, 0.5, 0.75}); }, 3);
+        std::printf("12MP: straighten %.0f ms (to %dx%d), difference map %.0f ms\n", straightenMs,
+                    straightened.width(), straightened.height(), mapMs);
+    }
     return 0;
 }
