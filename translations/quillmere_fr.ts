@@ -9,6 +9,17 @@
     </message>
 </context>
 <context>
+    <name>AlignArtwork</name>
+    <message>
+        <source>The artwork could not be found on the reference: nothing was changed.</source>
+        <translation>L’œuvre est introuvable sur la référence : rien n’a été modifié.</translation>
+    </message>
+    <message>
+        <source>The fit found would move the artwork off the picture: nothing was changed.</source>
+        <translation>L’ajustement trouvé sortirait l’œuvre de l’image : rien n’a été modifié.</translation>
+    </message>
+</context>
+<context>
     <name>ArmatureLinesPanel</name>
     <message>
         <source>Horizontal / Vertical lines colour and Opacity</source>
@@ -29,6 +40,25 @@
     <message>
         <source>Armature Colour and Opacity</source>
         <translation>Couleur et opacité de l’armature</translation>
+    </message>
+</context>
+<context>
+    <name>ArtworkDifferences</name>
+    <message>
+        <source>Artwork lighter</source>
+        <translation>Œuvre plus claire</translation>
+    </message>
+    <message>
+        <source>Artwork darker</source>
+        <translation>Œuvre plus foncée</translation>
+    </message>
+    <message>
+        <source>Reference edge</source>
+        <translation>Bord de la référence</translation>
+    </message>
+    <message>
+        <source>Artwork edge</source>
+        <translation>Bord de l’œuvre</translation>
     </message>
 </context>
 <context>
@@ -69,6 +99,22 @@
     <message>
         <source>Opacity</source>
         <translation>Opacité</translation>
+    </message>
+    <message>
+        <source>Align Automatically</source>
+        <translation>Aligner automatiquement</translation>
+    </message>
+    <message>
+        <source>Straighten Photo</source>
+        <translation>Redresser la photo</translation>
+    </message>
+    <message>
+        <source>Undo Straighten</source>
+        <translation>Annuler le redressement</translation>
+    </message>
+    <message>
+        <source>Show Differences</source>
+        <translation>Montrer les différences</translation>
     </message>
 </context>
 <context>
@@ -342,6 +388,10 @@
     <message>
         <source>Artwork Black and White</source>
         <translation>Œuvre en noir et blanc</translation>
+    </message>
+    <message>
+        <source>Artwork Differences</source>
+        <translation>Différences avec l’œuvre</translation>
     </message>
 </context>
 <context>
@@ -1298,6 +1348,25 @@ Il n’y a pas une seule bonne façon d’utiliser l’application. Servez-vous 
     </message>
 </context>
 <context>
+    <name>quillmere::app::ArtworkAlignmentController</name>
+    <message>
+        <source>Aligned. The photo was taken at an angle: straighten it to line up everywhere.</source>
+        <translation>Alignée. La photo a été prise de biais : redressez-la pour qu’elle s’aligne partout.</translation>
+    </message>
+    <message>
+        <source>Aligned.</source>
+        <translation>Alignée.</translation>
+    </message>
+    <message>
+        <source>The photo could not be straightened: nothing was changed.</source>
+        <translation>La photo n’a pas pu être redressée : rien n’a été modifié.</translation>
+    </message>
+    <message>
+        <source>Straightened. The photo as taken is kept.</source>
+        <translation>Redressée. La photo d’origine est conservée.</translation>
+    </message>
+</context>
+<context>
     <name>quillmere::app::CameraController</name>
     <message>
         <source>No camera found. Choose a photo of your artwork instead.</source>
@@ -1314,6 +1383,25 @@ Il n’y a pas une seule bonne façon d’utiliser l’application. Servez-vous 
     <message>
         <source>There is no picture on the clipboard.</source>
         <translation>Il n’y a pas d’image dans le presse-papiers.</translation>
+    </message>
+</context>
+<context>
+    <name>quillmere::app::CompareController</name>
+    <message>
+        <source>Artwork lighter</source>
+        <translation>Œuvre plus claire</translation>
+    </message>
+    <message>
+        <source>Artwork darker</source>
+        <translation>Œuvre plus foncée</translation>
+    </message>
+    <message>
+        <source>Reference edge</source>
+        <translation>Bord de la référence</translation>
+    </message>
+    <message>
+        <source>Artwork edge</source>
+        <translation>Bord de l’œuvre</translation>
     </message>
 </context>
 <context>

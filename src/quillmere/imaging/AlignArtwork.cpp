@@ -26,11 +26,6 @@ constexpr int valueGroupCount = 4;
 constexpr int minimumInliers = 24;
 constexpr double minimumInlierShare = 0.12;
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("AlignArtwork", text);
-}
-
 // The grey with its lighting evened out and its tones spread: a photo's light falls off
 // across the paper, and its paper is never the reference's white.
 cv::Mat evened(const cv::Mat& grey)
@@ -132,7 +127,7 @@ std::vector<cv::Point2d> mapPoints(const cv::Matx33d& homography, const std::vec
 
 AlignmentResult alignArtwork(const QImage& reference, const QImage& artwork, AlignmentMethod method)
 {
-    const QString noFit = tr("The artwork could not be found on the reference: nothing was changed.");
+    const QString noFit = QCoreApplication::translate("AlignArtwork", "The artwork could not be found on the reference: nothing was changed.");
     double referenceScale = 1;
     double artworkScale = 1;
     cv::Mat referenceGrey = reducedGrey(reference, referenceSide, &referenceScale);
@@ -222,7 +217,7 @@ AlignmentResult alignArtwork(const QImage& reference, const QImage& artwork, Ali
     cv::intersectConvexConvex(outline, frame, overlap);
     const double referenceArea = refW * refH;
     if (polygonArea(overlap) < 0.5 * std::min(referenceArea, polygonArea(outline)) || polygonArea(overlap) < 0.05 * referenceArea)
-        return {std::nullopt, tr("The fit found would move the artwork off the picture: nothing was changed.")};
+        return {std::nullopt, QCoreApplication::translate("AlignArtwork", "The fit found would move the artwork off the picture: nothing was changed.")};
     std::vector<cv::Point2f> hull;
     if (!inlierReference.empty())
         cv::convexHull(inlierReference, hull);

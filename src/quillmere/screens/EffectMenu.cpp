@@ -58,7 +58,7 @@ QList<EffectMenuItem> effectMenuItems(MainScreenViewModel& d)
             hasArtwork),
         row("compare_bw", QT_TRANSLATE_NOOP("EffectMenu", "Artwork Black and White"), d.compareModel(), &CompareModel::isBlackAndWhite,
             &CompareModel::setIsBlackAndWhite, hasArtwork),
-        row("compare_differences", "Artwork Differences", d.compareModel(), &CompareModel::isShowingDifferences,
+        row("compare_differences", QT_TRANSLATE_NOOP("EffectMenu", "Artwork Differences"), d.compareModel(), &CompareModel::isShowingDifferences,
             &CompareModel::setIsShowingDifferences, hasArtwork),
     };
 }
