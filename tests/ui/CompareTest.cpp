@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QMediaDevices>
 #include <QMimeData>
+#include <QPointer>
 #include <QTimer>
 #include <QVideoFrame>
 #include <QVideoFrameFormat>
@@ -179,10 +180,14 @@ TEST(Compare, TheShutterTakesTheShownFrameAsTheArtworkAndClosesTheCamera)
 
     // Frames come into the preview's sink as a camera would deliver them.
     QQuickItem* preview = harness.item(QStringLiteral("cameraPreview"));
-    auto* sink = preview->property("videoSink").value<QVideoSink*>();
+    // The sink goes with the camera screen, which closes while frames still come.
+    QPointer<QVideoSink> sink = preview->property("videoSink").value<QVideoSink*>();
     ASSERT_NE(sink, nullptr);
     QTimer frames;
-    QObject::connect(&frames, &QTimer::timeout, [&] { sink->setVideoFrame(cameraFrame(QColor(255, 128, 0))); });
+    QObject::connect(&frames, &QTimer::timeout, [&] {
+        if (sink)
+            sink->setVideoFrame(cameraFrame(QColor(255, 128, 0)));
+    });
     frames.start(30);
 
     QQuickItem* shutter = harness.item(QStringLiteral("shutterButton"));
