@@ -55,6 +55,8 @@ Rectangle {
             width: flick.width - 40
             columns: screen.width >= 700 ? 3 : 2
             spacing: 20
+            viewTop: flick.contentY - y
+            viewHeight: flick.height
 
             AddTile { onActivated: picker.open() }
             Repeater {
