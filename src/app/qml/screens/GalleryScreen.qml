@@ -41,6 +41,7 @@ Rectangle {
 
     Flickable {
         id: flick
+        objectName: "galleryFlick"
         anchors { left: parent.left; right: parent.right; top: bar.bottom; bottom: parent.bottom }
         contentWidth: width
         contentHeight: masonry.implicitHeight + 40

@@ -24,6 +24,7 @@ LongPressButton {
     }
     Image {
         id: picture
+        objectName: "galleryTilePicture"
         anchors.fill: parent
         source: tile.nearView ? tile.pictureUrl : ""
         sourceSize.width: Math.max(1, Math.round(tile.width * 2))
