@@ -82,9 +82,14 @@ int main(int argc, char** argv)
     window->resize(1200, 900);
     window->show();
     QTest::qWaitForWindowExposed(window);
+    QTest::qWait(500);
     if (!instance.application().openPath(photo))
         return 2;
     app::EditorSession* session = instance.application().session();
+    if (!session) {
+        std::fprintf(stderr, "no document open: %s\n", qPrintable(instance.application().message()));
+        return 2;
+    }
     MainScreenViewModel& document = *session->document();
     app::ProcessedPicture& picture = *session->picture();
 
