@@ -48,7 +48,11 @@ bool runCli(const QString& dataDir, const QStringList& arguments)
 {
     QProcess cli;
     cli.start(cliPath(), QStringList{QStringLiteral("--data-dir"), dataDir} + arguments);
-    return cli.waitForFinished(600000) && cli.exitCode() == 0;
+    const bool done = cli.waitForFinished(1800000) && cli.exitStatus() == QProcess::NormalExit && cli.exitCode() == 0;
+    if (!done)
+        std::fprintf(stderr, "quillmere-cli %s: %s\n", qPrintable(arguments.mid(0, 2).join(QLatin1Char(' '))),
+                     cli.readAllStandardError().constData());
+    return done;
 }
 
 double statusMegabytes(const char* field)
@@ -83,7 +87,8 @@ bool makeCollection(const QString& dataDir, int count)
                              "adjustModel.isBlackAndWhite=true", "outlineModel.isOutlineEnabled=true",
                              "gridModel.isEnabled=true"};
     for (int i = 0; i < count; ++i) {
-        QStringList set{QStringLiteral("set"), QString::number(i)};
+        QStringList set{QStringLiteral("set"), QString::number(i),
+                        QStringLiteral("gridModel.verticalLinesCount=%1").arg(i % 4 + 1)};
         for (int e = 0; e < 5; ++e)
             if ((i + 1) & (1 << e))
                 set << QString::fromLatin1(effects[e]);
