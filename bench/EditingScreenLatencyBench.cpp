@@ -47,7 +47,7 @@ void click(QQuickWindow* window, QQuickItem* item)
 QQuickItem* waitForItem(QQuickWindow* window, const QString& name)
 {
     QQuickItem* item = nullptr;
-    waitFor([&] { return (item = find(window->contentItem(), name)) && item->isVisible(); }, 10000);
+    waitFor([&] { return (item = find(window->contentItem(), name)) && item->width() > 0; }, 10000);
     return item;
 }
 

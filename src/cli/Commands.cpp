@@ -1,6 +1,8 @@
 #include "Commands.h"
 
+#include "adjust/ArtworkAlignment.h"
 #include "facefit/FaceFitter.h"
+#include "imaging/StraightenArtwork.h"
 
 #include "imaging/ExportFile.h"
 #include "imaging/FlattenedExport.h"
@@ -233,6 +235,103 @@ void setArtwork(ModelFileManager& store, const QStringList& arguments)
     if (previous) {
         if (const auto path = document->folders().documentFile(*previous))
             PictureFiles::remove(*path);
+    }
+}
+
+void compareArtwork(ModelFileManager& store, const QStringList& arguments)
+{
+    constexpr const char* usage = "compare INDEX ARTWORK [--align]";
+    QStringList positional;
+    bool align = false;
+    for (const QString& argument : arguments) {
+        if (argument == QLatin1String("--align") && !align)
+            align = true;
+        else if (!argument.startsWith(QLatin1Char('-')))
+            positional.push_back(argument);
+        else
+            fail(QStringLiteral("usage: quillmere-cli ") + QLatin1String(usage));
+    }
+    if (positional.size() != 2)
+        fail(QStringLiteral("usage: quillmere-cli ") + QLatin1String(usage));
+    QString refusal;
+    const QImage picture = PictureFiles::read(positional[1], &refusal);
+    if (picture.isNull())
+        fail(QStringLiteral("not a readable picture: %1 (%2)").arg(positional[1], refusal));
+    DocumentPtr document = documentAt(store, {positional[0]}, usage);
+    CompareModel& compare = *document->compareModel();
+
+    // The previous artwork's files go only once the collection no longer names them, so a
+    // failed save leaves the stored document and its files as they were.
+    const std::optional<QString> previous = document->artworkFileName();
+    const std::optional<QString> previousOriginal = compare.originalArtworkFileName();
+    document->setArtworkFileName(std::nullopt);
+    compare.setOriginalArtworkFileName(std::nullopt);
+    document->setArtworkToCompareImage(picture);
+    QStringList written;
+    const auto remember = [&] {
+        for (const auto& name : {document->artworkFileName(), compare.originalArtworkFileName()})
+            if (name && !written.contains(*name))
+                written.push_back(*name);
+    };
+    const auto takeBackWritten = [&] {
+        for (const QString& name : written)
+            if (const auto path = document->folders().documentFile(name))
+                PictureFiles::remove(*path);
+    };
+    remember();
+    const auto writtenPath = document->artworkFileName() ? document->folders().documentFile(*document->artworkFileName())
+                                                         : std::nullopt;
+    if (!writtenPath || !QFileInfo::exists(*writtenPath)) {
+        takeBackWritten();
+        fail(QStringLiteral("could not store the artwork in %1: %2")
+                 .arg(store.folders().documents, PictureFiles::writeFailureReason(store.folders().documents)));
+    }
+
+    if (align) {
+        const QImage reference = document->image();
+        if (reference.isNull()) {
+            takeBackWritten();
+            fail(QStringLiteral("the picture of document %1 cannot be read").arg(positional[0]));
+        }
+        const AlignmentResult result = alignArtwork(reference, picture);
+        if (!result.alignment) {
+            std::cout << result.failure.toStdString() << '\n';
+        } else {
+            const ArtworkAlignment& fit = *result.alignment;
+            ArtworkAlignmentActions::applyAlignment(*document, fit, QSizeF(reference.size()), QSizeF(picture.size()));
+            const QRectF r = fit.placedRect;
+            std::cout << QStringLiteral("aligned: %1 agreeing matches of %2; the artwork covers x %3…%4, y %5…%6 of the "
+                                        "reference's pixels")
+                             .arg(fit.inliers)
+                             .arg(fit.matches)
+                             .arg(r.left(), 0, 'f', 0)
+                             .arg(r.right(), 0, 'f', 0)
+                             .arg(r.top(), 0, 'f', 0)
+                             .arg(r.bottom(), 0, 'f', 0)
+                             .toStdString()
+                      << '\n';
+            if (fit.needsStraightening) {
+                const QImage straightened = straightenArtwork(picture, fit.homography, reference.size());
+                if (!straightened.isNull() && ArtworkAlignmentActions::storeStraightened(*document, straightened)) {
+                    remember();
+                    std::cout << QStringLiteral("straightened: the photo was off by up to %1 pixels at an angle; "
+                                                "the photo as taken is kept")
+                                     .arg(fit.departure, 0, 'f', 0)
+                                     .toStdString()
+                              << '\n';
+                }
+            }
+        }
+    }
+    if (!CollectionActions::saveFromEditing(store, *document)) {
+        takeBackWritten();
+        fail(QStringLiteral("could not write the collection at %1: %2").arg(store.fileURL(), store.lastWriteError()));
+    }
+    for (const auto& name : {previous, previousOriginal}) {
+        if (name && !written.contains(*name)) {
+            if (const auto path = document->folders().documentFile(*name))
+                PictureFiles::remove(*path);
+        }
     }
 }
 

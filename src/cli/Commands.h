@@ -24,6 +24,9 @@ void setValues(ModelFileManager& store, const QStringList& arguments);
 void deleteDocument(ModelFileManager& store, const QStringList& arguments);
 // set-artwork INDEX FILE, or set-artwork INDEX --delete
 void setArtwork(ModelFileManager& store, const QStringList& arguments);
+// compare INDEX ARTWORK [--align]: stores the artwork photo; with --align, places it where it
+// lies on the reference and straightens it when the photo was taken at an angle.
+void compareArtwork(ModelFileManager& store, const QStringList& arguments);
 // Writes the document's processed picture as PNG: render INDEX -o OUT.png
 void renderDocument(ModelFileManager& store, const QStringList& arguments);
 void exportDocument(ModelFileManager& store, const QStringList& arguments);

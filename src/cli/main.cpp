@@ -29,6 +29,12 @@ Commands:
   set-artwork INDEX FILE     make the picture the document's artwork to compare with
                              (comparison on at opacity 0.6; the placement is kept)
   set-artwork INDEX --delete remove the document's artwork and its file
+  compare INDEX ARTWORK [--align]
+                             store the photo as the document's artwork; with --align, find
+                             where it lies on the reference and place it there, and
+                             straighten it when it was taken at an angle (the photo as
+                             taken is kept); with no reliable fit, one line says so and the
+                             placement is kept
   render INDEX -o OUT.png    write the processed picture (all effects that are on) as PNG
   export INDEX -o OUT [--display WxH]
                              write the document as exported: cropped, flipped, with its
@@ -127,6 +133,8 @@ int main(int argc, char** argv)
             cli::deleteDocument(store, arguments);
         else if (command == QLatin1String("set-artwork"))
             cli::setArtwork(store, arguments);
+        else if (command == QLatin1String("compare"))
+            cli::compareArtwork(store, arguments);
         else if (command == QLatin1String("render"))
             cli::renderDocument(store, arguments);
         else if (command == QLatin1String("export"))

@@ -3,8 +3,10 @@
 
 #include "WindowHarness.h"
 
+#include "imaging/ArtworkDifferenceLayer.h"
 #include "models/MainScreenViewModel.h"
 #include "models/ModelFileManager.h"
+#include "support/SimulatedArtworkPhoto.h"
 
 #include <QCameraDevice>
 #include <QDropEvent>
@@ -239,6 +241,70 @@ TEST(Compare, WithoutACameraOneLineSaysSoAndThePickerStillWorks)
     ASSERT_TRUE(harness.waitFor([&] { return harness.findItem(QStringLiteral("cameraScreen")) == nullptr; }, 3000));
     ASSERT_TRUE(document.hasArtwork());
     EXPECT_EQ(document.artworkToCompareImage()->size(), QSize(300, 200));
+}
+
+TEST(Compare, AlignAutomaticallyThenStraightenThenShowTheDifferences)
+{
+    WindowHarness harness;
+    harness.start();
+    const QString reference = harness.data().path(QStringLiteral("reference.png"));
+    QImage(QStringLiteral(QUILLMERE_TEST_DATA "/portrait-astronaut-512.jpg")).save(reference);
+    ASSERT_TRUE(harness.application().openPath(reference));
+    ASSERT_TRUE(harness.settle());
+    harness.click(harness.item(QStringLiteral("tab%1").arg(compareTab)));
+    harness.waitForItem(QStringLiteral("mainScreen%1").arg(compareTab));
+    MainScreenViewModel& document = *harness.session()->document();
+    // Drawn in the reference's own value groups.
+    testing::SimulatedPhotoOptions drawing;
+    drawing.groupLimits = valueGroupLimits(document);
+    const QImage taken = testing::simulateArtworkPhoto(QImage(reference), drawing).photo;
+    document.setArtworkToCompareImage(taken);
+    document.compareModel()->setAreSettingsOpen(true);
+    const PinchToZoomViewModel& placement = *document.artworkComparePinchToZoomViewModel();
+
+    // The photo was taken at an angle: placed where the drawing lies, and straightening offered.
+    harness.click(harness.waitForItem(QStringLiteral("alignArtworkButton")));
+    QQuickItem* straighten = harness.waitForItem(QStringLiteral("straightenArtworkButton"));
+    ASSERT_TRUE(harness.waitFor([&] { return straighten->isVisible(); }));
+    EXPECT_GT(placement.widthScale(), 1.2) << "the sheet fills only part of the photo";
+    EXPECT_FALSE(harness.item(QStringLiteral("alignmentMessage"))->property("text").toString().isEmpty());
+
+    // Straightened: the copy covers the picture, and the photo as taken can come back.
+    harness.click(straighten);
+    QQuickItem* undo = harness.waitForItem(QStringLiteral("undoStraightenButton"));
+    ASSERT_TRUE(harness.waitFor([&] { return undo->isVisible(); }));
+    EXPECT_EQ(placement.widthScale(), 1.0);
+    EXPECT_TRUE(document.compareModel()->originalArtworkFileName().has_value());
+
+    // The differences take the photo's place, and give it back.
+    harness.click(harness.waitForItem(QStringLiteral("showDifferencesOn")));
+    QQuickItem* map = harness.waitForItem(QStringLiteral("compareDifferences"));
+    QObject* compare = harness.item(QStringLiteral("compareOverlay"))->findChild<QObject*>(QStringLiteral("compareController"));
+    ASSERT_TRUE(map && compare);
+    ASSERT_TRUE(harness.waitFor([&] { return !compare->property("differences").value<QImage>().isNull(); }, 20000));
+    EXPECT_TRUE(map->isVisible());
+    EXPECT_EQ(harness.findItem(QStringLiteral("compareArtwork")), nullptr);
+    EXPECT_TRUE(harness.findItem(QStringLiteral("differencesLegend")));
+    harness.click(harness.item(QStringLiteral("showDifferencesOff")));
+    EXPECT_FALSE(map->isVisible());
+    EXPECT_TRUE(harness.item(QStringLiteral("compareArtwork"))->isVisible());
+
+    // Undone, the photo as taken is aligned again.
+    harness.click(undo);
+    ASSERT_TRUE(harness.waitFor([&] { return straighten->isVisible(); }, 20000));
+    EXPECT_FALSE(document.compareModel()->originalArtworkFileName().has_value());
+    EXPECT_GT(placement.widthScale(), 1.2);
+
+    // A photo of something else: one line, the placement as it was.
+    document.setArtworkToCompareImage(testing::unrelatedPhoto(QSize(800, 600)));
+    const double widthScale = placement.widthScale();
+    harness.click(harness.item(QStringLiteral("alignArtworkButton")));
+    ASSERT_TRUE(harness.waitFor([&] {
+        QQuickItem* message = harness.findItem(QStringLiteral("alignmentMessage"));
+        return message && message->property("text").toString().contains(QLatin1String("nothing"));
+    }));
+    EXPECT_EQ(placement.widthScale(), widthScale);
+    EXPECT_FALSE(straighten->isVisible());
 }
 
 } // namespace quillmere::test

@@ -2,9 +2,11 @@
 // line, and the record of read help topics.
 
 #include "models/MainScreenViewModel.h"
+#include "screens/HelpArticles.h"
 #include "screens/HelpTopics.h"
 #include "screens/LaunchOptions.h"
 #include "screens/TabShell.h"
+#include "screens/WhatsNew.h"
 #include "support/TestSupport.h"
 
 #include <QSettings>
@@ -70,7 +72,7 @@ TEST_F(ScreenTabShell, AFailedSaveStillReportsSavedAndKeepsWhatWasStored)
 TEST(LaunchOptions, GoodArguments)
 {
     const auto parsed = LaunchOptions::parse({"--data-dir", "D", "--open", "5", "--tab", "compare", "--size",
-                                              "1100x800", "--grab", "out.png"});
+                                              "1100x800", "--grab", "out.png", "--lang", "fr"});
     ASSERT_TRUE(std::holds_alternative<LaunchOptions>(parsed)) << std::get<QString>(parsed).toStdString();
     const auto& o = std::get<LaunchOptions>(parsed);
     EXPECT_EQ(o.dataDir, QStringLiteral("D"));
@@ -78,6 +80,7 @@ TEST(LaunchOptions, GoodArguments)
     EXPECT_EQ(o.tab, ControlsType::compare);
     EXPECT_EQ(o.size, QSize(1100, 800));
     EXPECT_EQ(o.grab, QStringLiteral("out.png"));
+    EXPECT_EQ(o.language, QStringLiteral("fr"));
     EXPECT_FALSE(o.file);
 
     const auto tabs = std::vector<std::pair<const char*, ControlsType>>{
@@ -97,7 +100,7 @@ TEST(LaunchOptions, BadArgumentsGiveOneLine)
         {"--open"},          {"--open", "-1"},       {"--open", "two"},   {"--tab", "colour"},
         {"--tab"},           {"--size", "1100"},     {"--size", "0x800"}, {"--size", "axb"},
         {"--grab"},          {"--data-dir"},         {"--data-dir", ""},  {"--verbose"},
-        {"a.jpg", "b.jpg"},  {"a.jpg", "--open", "0"},
+        {"a.jpg", "b.jpg"},  {"a.jpg", "--open", "0"}, {"--lang"},          {"--lang", "../fr"},
     };
     for (const QStringList& arguments : cases) {
         const auto parsed = LaunchOptions::parse(arguments);
@@ -123,6 +126,69 @@ TEST(HelpTopics, SeenTopicsSkipUnknownNames)
     EXPECT_EQ(settings.value(QStringLiteral("seenToolHelpTopics")).toStringList(),
               (QStringList{"crop", "goldenRatio", "grid"}));
     EXPECT_EQ(HelpTopics::title(ToolHelpTopicID::goldenRatio), QStringLiteral("Golden Ratio Spiral"));
+
+    // Reading a topic twice stores it once.
+    HelpTopics::markTopicSeen(settings, ToolHelpTopicID::goldenRatio);
+    EXPECT_EQ(settings.value(QStringLiteral("seenToolHelpTopics")).toStringList().count("goldenRatio"), 1);
+}
+
+// Every article is written out: each section has a title from the fixed set and a body,
+// and the Blur article reuses the Outlines article's third picture.
+TEST(HelpTopics, EveryArticleHasItsSectionsWithText)
+{
+    const QSet<QString> titles{"What is it", "Why it is important", "How to use it", "When to use it",
+                               "What to look for", "How can I learn more"};
+    const QList<ToolHelpTopicID> topics = HelpTopics::allTopics();
+    ASSERT_EQ(topics.size(), 14);
+    EXPECT_EQ(topics.front(), ToolHelpTopicID::values);
+    EXPECT_EQ(topics.back(), ToolHelpTopicID::compareArtwork);
+    for (ToolHelpTopicID topic : topics) {
+        const auto sections = HelpTopics::sections(topic);
+        EXPECT_FALSE(sections.empty()) << HelpTopics::rawValue(topic).toStdString();
+        for (const HelpTopics::HelpSection& section : sections) {
+            EXPECT_TRUE(titles.contains(QString::fromLatin1(section.title))) << section.title;
+            EXPECT_GT(HelpTopics::translated(section.body).size(), 80) << section.title;
+        }
+    }
+    const auto blur = HelpTopics::sections(ToolHelpTopicID::blur);
+    const auto outline = HelpTopics::sections(ToolHelpTopicID::outline);
+    ASSERT_GE(blur.size(), 2u);
+    ASSERT_GE(outline.size(), 3u);
+    EXPECT_STREQ(blur[1].imageName, outline[2].imageName);
+}
+
+// What's New: never on a first installation, once after an update, never for a version in
+// the skip list; the running version is recorded every time.
+TEST(WhatsNew, ShowsOnceAfterAnUpdateOutsideTheSkipList)
+{
+    struct Case
+    {
+        std::optional<QString> stored;
+        std::optional<QString> running;
+        bool shows;
+        std::optional<QString> storedAfter;
+    };
+    const Case cases[] = {
+        {std::nullopt, QStringLiteral("1.2.0"), false, QStringLiteral("1.2.0")},        // first launch
+        {QStringLiteral("1.2.0"), QStringLiteral("1.2.0"), false, QStringLiteral("1.2.0")}, // unchanged
+        {QStringLiteral("1.2.0"), QStringLiteral("1.5.0"), true, QStringLiteral("1.5.0")},  // an update
+        {QStringLiteral("1.5.0"), QStringLiteral("1.6.0"), false, QStringLiteral("1.6.0")}, // skipped version
+        {QStringLiteral("1.2"), QStringLiteral("1.3"), false, QStringLiteral("1.3")},       // skipped version
+        {QStringLiteral("1.2.0"), std::nullopt, true, QStringLiteral("1.2.0")},             // no version: 0.0.0
+    };
+    for (const Case& c : cases) {
+        test::DataFolder data;
+        QSettings settings(data.path(QStringLiteral("defaults.ini")), QSettings::IniFormat);
+        if (c.stored)
+            settings.setValue(QStringLiteral("lastVersionUsed"), *c.stored);
+        EXPECT_EQ(WhatsNew::checkWhatsNew(settings, c.running), c.shows) << c.stored.value_or("none").toStdString();
+        EXPECT_EQ(settings.value(QStringLiteral("lastVersionUsed")).toString(), c.storedAfter.value_or(QString()));
+        // The next launch of the same version shows nothing.
+        if (c.running)
+            EXPECT_FALSE(WhatsNew::checkWhatsNew(settings, c.running));
+    }
+    EXPECT_EQ(WhatsNew::rows().size(), 3);
+    EXPECT_EQ(WhatsNew::rows().front().symbol, QStringLiteral("questionmark.circle"));
 }
 
 } // namespace

@@ -96,7 +96,8 @@ TEST(ToolModels, EveryModelWritesItsKeysInTableOrder)
          {"isFlippedHorizontally", "isFlippedVetically", "isBlackAndWhite", "isCropEnabled", "areCropSettingsOpen",
           "cropAspectRatioPreset", "cropOrientation", "cropScale", "cropPositionX", "cropPositionY"}},
         {"compare", storedKeys<CompareModel>,
-         {"isEnabled", "areSettingsOpen", "isUserInteractionEnabled", "artworkOpacity", "isBlackAndWhite"}},
+         {"isEnabled", "areSettingsOpen", "isUserInteractionEnabled", "artworkOpacity", "isBlackAndWhite",
+          "isShowingDifferences"}},
         {"zoom", storedKeys<PinchToZoomViewModel>, {"scale", "offset", "widthScale", "heightScale", "centerOffset"}},
     };
     for (const auto& c : cases)

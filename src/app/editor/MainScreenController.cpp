@@ -106,16 +106,9 @@ bool MainScreenController::showsHelpButton() const
     return m_screen.unseenHelpTopic().has_value();
 }
 
-QString MainScreenController::helpTitle() const
+ToolHelpTopicID MainScreenController::helpTopic() const
 {
-    const auto topic = m_screen.unseenHelpTopic();
-    return topic ? HelpTopics::title(*topic) : QString();
-}
-
-QString MainScreenController::helpSubtitle() const
-{
-    const auto topic = m_screen.unseenHelpTopic();
-    return topic ? HelpTopics::subtitle(*topic) : QString();
+    return m_screen.unseenHelpTopic().value_or(ToolHelpTopicID::values);
 }
 
 void MainScreenController::setVisible(bool visible)
@@ -149,12 +142,8 @@ void MainScreenController::enablePreviousEffects()
     Q_EMIT stateChanged();
 }
 
-void MainScreenController::markHelpRead()
+void MainScreenController::reloadReadHelp()
 {
-    if (const auto topic = m_screen.unseenHelpTopic()) {
-        QSettings settings;
-        HelpTopics::markTopicSeen(settings, *topic);
-    }
     loadSeenTopics();
     Q_EMIT stateChanged();
 }

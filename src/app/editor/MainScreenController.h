@@ -28,8 +28,8 @@ class MainScreenController : public QObject
     Q_PROPERTY(QObject* selectedControl READ selectedControl NOTIFY stateChanged FINAL)
     Q_PROPERTY(QString controlLabel READ controlLabel NOTIFY stateChanged FINAL)
     Q_PROPERTY(bool showsHelpButton READ showsHelpButton NOTIFY stateChanged FINAL)
-    Q_PROPERTY(QString helpTitle READ helpTitle NOTIFY stateChanged FINAL)
-    Q_PROPERTY(QString helpSubtitle READ helpSubtitle NOTIFY stateChanged FINAL)
+    // The selected control's unread help topic (meaningful while the help button shows).
+    Q_PROPERTY(quillmere::ToolHelpTopicID helpTopic READ helpTopic NOTIFY stateChanged FINAL)
     Q_PROPERTY(bool visible READ isVisible NOTIFY stateChanged FINAL)
     Q_PROPERTY(bool anyEffectEnabled READ anyEffectEnabled NOTIFY stateChanged FINAL)
     Q_PROPERTY(bool canEnablePreviousEffects READ canEnablePreviousEffects NOTIFY stateChanged FINAL)
@@ -51,8 +51,7 @@ public:
     QObject* selectedControl() const;
     QString controlLabel() const;
     bool showsHelpButton() const;
-    QString helpTitle() const;
-    QString helpSubtitle() const;
+    ToolHelpTopicID helpTopic() const;
     bool isVisible() const { return m_screen.isVisible(); }
     // Whether the tab is shown; the session says so.
     void setVisible(bool visible);
@@ -63,8 +62,9 @@ public:
 
     Q_INVOKABLE void disableAllEffects();
     Q_INVOKABLE void enablePreviousEffects();
-    // The help of the selected control was read: its button goes away.
-    Q_INVOKABLE void markHelpRead();
+    // A help article was read: the read topics are loaded again, so the button of a read
+    // topic goes away.
+    Q_INVOKABLE void reloadReadHelp();
     // The picture was laid out at this size.
     Q_INVOKABLE void setImageFrameSize(QSizeF size);
     // Closes every settings sheet of the document.

@@ -5,10 +5,13 @@
 #include "shell/Symbols.h"
 #include "models/PictureFiles.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QQuickStyle>
 #include <QtQml/QQmlExtensionPlugin>
 #include <QFileInfo>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QTimer>
 
 Q_IMPORT_QML_PLUGIN(QuillmerePlugin)
@@ -53,6 +56,7 @@ std::optional<QString> AppInstance::start()
         return true;
     }();
     (void)styled;
+    loadTranslations();
     Symbols::loadFont();
     m_engine.addImageProvider(QStringLiteral("pictures"), new PictureProvider);
     m_engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
@@ -71,6 +75,17 @@ std::optional<QString> AppInstance::start()
     if (m_options.tab && m_application->session())
         m_application->session()->setCurrentTab(int(*m_options.tab));
     return std::nullopt;
+}
+
+void AppInstance::loadTranslations()
+{
+    const QLocale locale = m_options.language ? QLocale(*m_options.language) : QLocale::system();
+    // Qt's own texts (the file dialog's buttons), then ours.
+    if (m_qtTranslator.load(locale, QStringLiteral("qt"), QStringLiteral("_"),
+                            QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&m_qtTranslator);
+    if (m_translator.load(locale, QStringLiteral("quillmere"), QStringLiteral("_"), QStringLiteral(":/i18n")))
+        QCoreApplication::installTranslator(&m_translator);
 }
 
 QQuickWindow* AppInstance::window() const

@@ -5,6 +5,7 @@
 
 #include <QQmlApplicationEngine>
 #include <QQuickWindow>
+#include <QTranslator>
 
 #include <functional>
 #include <memory>
@@ -35,7 +36,14 @@ public:
     void grabWhenSettled(const QString& path, std::function<void(bool)> done);
 
 private:
+    // The screens' language: --lang, else the system's; English when there is no
+    // translation for it.
+    void loadTranslations();
+
     LaunchOptions m_options;
+    // Before the engine, so they outlive the window that shows their texts.
+    QTranslator m_qtTranslator;
+    QTranslator m_translator;
     std::unique_ptr<ModelFileManager> m_store;
     std::unique_ptr<Application> m_application;
     QQmlApplicationEngine m_engine;

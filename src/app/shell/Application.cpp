@@ -2,14 +2,18 @@
 
 #include "editor/SegmentationNetwork.h"
 #include "imaging/MaskCache.h"
+#include "models/AppIdentity.h"
 #include "models/PictureFiles.h"
 #include "screens/CollectionActions.h"
 #include "screens/PictureReduction.h"
+#include "screens/WhatsNew.h"
 
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QSettings>
 
 namespace quillmere::app {
 
@@ -127,7 +131,15 @@ void Application::showMessage(const QString& message)
 
 void Application::checkWhatsNew()
 {
-    // The What's New screen comes later; until then there is never anything new to show.
+    QSettings settings;
+    const QString version = applicationVersion();
+    const bool shows = WhatsNew::checkWhatsNew(settings, version.isEmpty() ? std::nullopt : std::optional(version));
+    // Each appearance of the gallery records the version, so the sheet shows once per
+    // update; a later check never hides a sheet that is still open.
+    if (!shows || m_whatsNewIsVisible)
+        return;
+    m_whatsNewIsVisible = true;
+    Q_EMIT whatsNewIsVisibleChanged();
 }
 
 void Application::dismissWhatsNew()

@@ -47,8 +47,7 @@ public:
     // Leaves the editing screens: saves the document, then shows the gallery again.
     Q_INVOKABLE void closeSession();
     Q_INVOKABLE void clearMessage();
-    // Runs each time the gallery comes on screen. The What's New screen is not built yet:
-    // the check records nothing and never shows it.
+    // Runs each time the gallery comes on screen: shows What's New once after an update.
     Q_INVOKABLE void checkWhatsNew();
     Q_INVOKABLE void dismissWhatsNew();
 

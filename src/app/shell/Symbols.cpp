@@ -69,6 +69,14 @@ const std::map<QString, Glyph>& table()
         {QStringLiteral("arrow.uturn.backward.circle"), {0xe166}}, // undo
         {QStringLiteral("arrow.uturn.right.circle"), {0xe15a}},    // redo
         {QStringLiteral("xmark.circle"), {0xe888}},                // highlight_off
+        // help, settings and What's New
+        {QStringLiteral("line.diagonal"), {0xf016, 45}},   // as the dynamic symmetry control
+        {QStringLiteral("magnifyingglass"), {0xe8b6}},     // search
+        {QStringLiteral("bubble"), {0xe0cb}},              // chat_bubble_outline
+        {QStringLiteral("envelope"), {0xe0e1}},            // mail_outline
+        {QStringLiteral("hammer"), {0xe869}},              // build
+        {QStringLiteral("doc.text"), {0xe873}},            // description
+        {QStringLiteral("hand.raised"), {0xe897}},         // lock
         // the handles of added armature lines
         {QStringLiteral("chevron.left"), {0xe5cb}},
         {QStringLiteral("chevron.right"), {0xe5cc}},

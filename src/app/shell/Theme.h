@@ -41,6 +41,9 @@ class Theme : public QObject
     // and the checkerboard that shows a colour's transparency.
     Q_PROPERTY(QColor textShadow MEMBER m_textShadow CONSTANT FINAL)
     Q_PROPERTY(QColor scrim MEMBER m_scrim CONSTANT FINAL)
+    // Behind a picture shown on its own, and what is drawn on it.
+    Q_PROPERTY(QColor pictureBackground MEMBER m_pictureBackground CONSTANT FINAL)
+    Q_PROPERTY(QColor onPicture MEMBER m_onPicture CONSTANT FINAL)
     Q_PROPERTY(QColor checkerLight MEMBER m_checkerLight CONSTANT FINAL)
     Q_PROPERTY(QColor checkerDark MEMBER m_checkerDark CONSTANT FINAL)
     // Type scale, in pixels.
@@ -88,6 +91,8 @@ private:
     QColor m_errorBorder{0xa0, 0x40, 0x40};
     QColor m_textShadow{0x00, 0x00, 0x00, 0x99};
     QColor m_scrim{0x00, 0x00, 0x00, 0x80};
+    QColor m_pictureBackground{0x00, 0x00, 0x00};
+    QColor m_onPicture{0xff, 0xff, 0xff};
     QColor m_checkerLight{0xd8, 0xd8, 0xd8};
     QColor m_checkerDark{0x8a, 0x8a, 0x8a};
     int m_fontCaption = 11;

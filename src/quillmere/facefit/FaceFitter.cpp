@@ -9,6 +9,8 @@
 #include "models/PortraitProportionsModel.h"
 #include "models/PortraitSimplificationModel.h"
 
+#include <QCoreApplication>
+
 namespace quillmere::facefit {
 
 FaceFitJob FaceFitJob::from(const MainScreenViewModel& document, HeadGuide guide)
@@ -62,7 +64,7 @@ FaceFitResult FaceFitJob::run(int faceIndex, FaceLandmarkDetector& detector, int
     if (m_picture.isNull() && !m_picturePath.isEmpty())
         m_picture = PictureFiles::read(m_picturePath);
     if (m_picture.isNull()) {
-        result.message = QStringLiteral("The picture cannot be read.");
+        result.message = QCoreApplication::translate("FaceFitter", "The picture cannot be read.");
         return result;
     }
     QString error;
@@ -83,13 +85,13 @@ FaceFitResult FaceFitJob::fitFace(std::vector<DetectedFace> faces, int faceIndex
         return result;
     }
     if (faceIndex < 0 || faceIndex >= int(result.faces.size())) {
-        result.message = QStringLiteral("There is no face %1: the picture has %2.").arg(faceIndex + 1).arg(result.faces.size());
+        result.message = QCoreApplication::translate("FaceFitter", "There is no face %1: the picture has %2.").arg(faceIndex + 1).arg(result.faces.size());
         return result;
     }
     const auto& landmarks = headLandmarks(m_sceneName);
     result.fit = fitPose(result.faces[faceIndex], landmarks, frame());
     if (!result.fit)
-        result.message = QStringLiteral("The head could not be fitted to the face.");
+        result.message = QCoreApplication::translate("FaceFitter", "The head could not be fitted to the face.");
     return result;
 }
 

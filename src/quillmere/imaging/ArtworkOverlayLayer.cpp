@@ -1,6 +1,7 @@
 #include "imaging/ArtworkOverlayLayer.h"
 
 #include "adjust/ResizableCompareImageOverlay.h"
+#include "imaging/ArtworkDifferenceLayer.h"
 #include "models/MainScreenViewModel.h"
 
 #include <QPainter>
@@ -18,6 +19,12 @@ void drawArtworkOverlay(QPainter& painter, const QImage& artwork, const MainScre
     // as the area itself.
     const QSizeF area = display.isEmpty() ? canvas : display;
     const double factor = canvas.width() / area.width();
+    if (document.compareModel()->isShowingDifferences()) {
+        // The map is in the reference's frame already: it covers the picture, not the overlay.
+        const ArtworkDifferences map = differencesOf(differenceInputs(document, area));
+        drawArtworkDifferences(painter, map.picture, QRectF(QPointF(0, 0), canvas));
+        return;
+    }
     // Reads the placement as the overlay loads it (zoom and factors at their floors).
     const ResizableCompareImageOverlay overlay(*document.artworkComparePinchToZoomViewModel());
     const QRectF rect = overlay.overlayRect(area, QSizeF(artwork.size()));

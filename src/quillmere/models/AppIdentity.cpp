@@ -8,7 +8,12 @@ void setApplicationIdentity()
 {
     QCoreApplication::setOrganizationName(QStringLiteral("Quillmere"));
     QCoreApplication::setApplicationName(QStringLiteral("Quillmere"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(QUILLMERE_VERSION));
+    QCoreApplication::setApplicationVersion(applicationVersion());
+}
+
+QString applicationVersion()
+{
+    return QStringLiteral(QUILLMERE_VERSION);
 }
 
 } // namespace quillmere

@@ -15,6 +15,11 @@ class CompareModel : public QObject
     QM_FIELD(double, artworkOpacity, setArtworkOpacity, 0.6)
     QM_FIELD(bool, isCameraVisible, setIsCameraVisible, false)
     QM_FIELD(bool, isBlackAndWhite, setIsBlackAndWhite, false)
+    // The overlay shows where the artwork departs from the reference instead of the photo.
+    QM_FIELD(bool, isShowingDifferences, setIsShowingDifferences, false)
+    // The photo as taken, kept in the documents folder while the artwork is a straightened
+    // copy of it, so straightening can be undone. Absent otherwise.
+    QM_FIELD(std::optional<QString>, originalArtworkFileName, setOriginalArtworkFileName)
 
 public:
     using Self = CompareModel;
@@ -29,6 +34,8 @@ public:
             QM_OPTIONAL(artworkOpacity, 0.6),
             QM_NOT_STORED(isCameraVisible),
             QM_OPTIONAL(isBlackAndWhite, false),
+            QM_OPTIONAL(isShowingDifferences, false),
+            QM_OPTIONAL(originalArtworkFileName, std::nullopt),
         };
         return table;
     }

@@ -217,6 +217,11 @@ void MainScreenViewModel::setArtworkToCompareImage(const std::optional<QImage>& 
 {
     m_artworkToCompareImage = artwork;
     deleteArtworkFile();
+    // A photo kept for undoing a straightening belongs to the artwork being replaced.
+    if (const std::optional<QString> original = m_compareModel->originalArtworkFileName()) {
+        deleteLogged(m_folders.documentFile(*original));
+        m_compareModel->setOriginalArtworkFileName(std::nullopt);
+    }
     removeCachedImage(CacheKey::artwork);
     if (artwork) {
         const QString name = PictureFiles::newFileName(QStringLiteral(".png"));
@@ -254,6 +259,8 @@ void MainScreenViewModel::deleteFiles() const
 {
     if (m_artworkFileName)
         deleteLogged(m_folders.documentFile(*m_artworkFileName));
+    if (const std::optional<QString> original = m_compareModel->originalArtworkFileName())
+        deleteLogged(m_folders.documentFile(*original));
     if (m_galleryThumbnailFileName) {
         if (const auto path = m_folders.thumbnailFile(*m_galleryThumbnailFileName))
             PictureFiles::remove(*path);

@@ -1,5 +1,7 @@
 #include "models/Resources.h"
 
+#include <QCoreApplication>
+
 #include <QHash>
 
 namespace quillmere::Resources {
@@ -43,18 +45,24 @@ QImage picture(const QString& name)
 
 QString localizedString(const QString& key)
 {
-    static const QHash<QString, QString> symbolic{
-        {QStringLiteral("whats_new_1_title"), QStringLiteral("Head guides you can sculpt")},
+    // The English text is its own key; the What's New rows have symbolic keys.
+    static const QHash<QString, const char*> symbolic{
+        {QStringLiteral("whats_new_1_title"), QT_TRANSLATE_NOOP("WhatsNew", "Tutorials for every tool")},
         {QStringLiteral("whats_new_1_message"),
-         QStringLiteral("Drag the vertices of the planes-of-the-head model to match your sitter.")},
-        {QStringLiteral("whats_new_2_title"), QStringLiteral("Lens matching")},
+         QT_TRANSLATE_NOOP("WhatsNew", "Each tool has a short illustrated article: what it shows, why it matters "
+                                       "for a painting and how to use it. Tap the question mark beside a tool, or "
+                                       "open Tool Tutorials in the settings.")},
+        {QStringLiteral("whats_new_2_title"), QT_TRANSLATE_NOOP("WhatsNew", "Export what you see")},
         {QStringLiteral("whats_new_2_message"),
-         QStringLiteral("Set the focal length so the head guide's perspective matches the photo.")},
-        {QStringLiteral("whats_new_3_title"), QStringLiteral("Compare your artwork")},
+         QT_TRANSLATE_NOOP("WhatsNew", "Save or copy the picture as it is on screen: cropped, flipped, with its "
+                                       "values, guides and your artwork.")},
+        {QStringLiteral("whats_new_3_title"), QT_TRANSLATE_NOOP("WhatsNew", "Head guides that fit the face")},
         {QStringLiteral("whats_new_3_message"),
-         QStringLiteral("Lay a photo of your painting over the reference to check drawing and values.")},
+         QT_TRANSLATE_NOOP("WhatsNew", "Fit to Face lays the 3D head on your sitter in one tap; then light it, "
+                                       "match the lens and sculpt it to the likeness.")},
     };
-    return symbolic.value(key, key);
+    const auto found = symbolic.constFind(key);
+    return found == symbolic.constEnd() ? key : QCoreApplication::translate("WhatsNew", *found);
 }
 
 } // namespace quillmere::Resources

@@ -3,6 +3,8 @@
 #include "adjust/AdjustActions.h"
 #include "models/MainScreenViewModel.h"
 
+#include <QCoreApplication>
+
 namespace quillmere {
 
 namespace {
@@ -17,7 +19,7 @@ Control expandable(ControlID id, const char* name, const char* symbol, std::opti
     Control c;
     c.id = id;
     c.type = ControlType::expandable;
-    c.name = QString::fromUtf8(name);
+    c.name = QCoreApplication::translate("Controls", name);
     c.symbol = QString::fromLatin1(symbol);
     c.helpTopicID = topic;
     c.isButtonActive = [model, flag] { return (model->*flag)(); };
@@ -40,7 +42,7 @@ Control toggle(ControlID id, const char* name, const char* symbol, std::function
     Control c;
     c.id = id;
     c.type = ControlType::toggle;
-    c.name = QString::fromUtf8(name);
+    c.name = QCoreApplication::translate("Controls", name);
     c.symbol = QString::fromLatin1(symbol);
     c.isButtonActive = std::move(isActive);
     c.action = std::move(action);
@@ -51,17 +53,17 @@ QList<Control> valuesAndShapes(MainScreenViewModel& d)
 {
     using T = ToolHelpTopicID;
     return {
-        expandable(ControlID::values, "Values", "circle.bottomrighthalf.pattern.checkered", T::values, d.valuesModel(),
+        expandable(ControlID::values, QT_TRANSLATE_NOOP("Controls", "Values"), "circle.bottomrighthalf.pattern.checkered", T::values, d.valuesModel(),
                    &ValuesModel::isValueVisualisationEnabled, &ValuesModel::setIsValueVisualisationEnabled,
                    SettingsPanel::values, &ValuesModel::areValuesSettingsOpen, &ValuesModel::setAreValuesSettingsOpen),
-        expandable(ControlID::outlines, "Outlines", "pencil.and.scribble", T::outline, d.outlineModel(), &OutlineModel::isOutlineEnabled,
+        expandable(ControlID::outlines, QT_TRANSLATE_NOOP("Controls", "Outlines"), "pencil.and.scribble", T::outline, d.outlineModel(), &OutlineModel::isOutlineEnabled,
                    &OutlineModel::setIsOutlineEnabled, SettingsPanel::none),
-        expandable(ControlID::shapeSimplification, "Shape Simplification", "cube", T::shapeSimplification, d.shapeSimplificationModel(),
+        expandable(ControlID::shapeSimplification, QT_TRANSLATE_NOOP("Controls", "Shape Simplification"), "cube", T::shapeSimplification, d.shapeSimplificationModel(),
                    &ShapeSimplificationModel::isShapeSimplificationEnabled,
                    &ShapeSimplificationModel::setIsShapeSimplificationEnabled, SettingsPanel::shapeSimplification,
                    &ShapeSimplificationModel::areShapeSimplificationSettingsOpen,
                    &ShapeSimplificationModel::setAreShapeSimplificationSettingsOpen),
-        expandable(ControlID::blur, "Blur", "drop", T::blur, d.blurModel(), &BlurModel::isBlurEnabled, &BlurModel::setIsBlurEnabled,
+        expandable(ControlID::blur, QT_TRANSLATE_NOOP("Controls", "Blur"), "drop", T::blur, d.blurModel(), &BlurModel::isBlurEnabled, &BlurModel::setIsBlurEnabled,
                    SettingsPanel::blur, &BlurModel::areBlurSettingsOpen, &BlurModel::setAreBlurSettingsOpen),
     };
 }
@@ -72,13 +74,13 @@ QList<Control> portrait(MainScreenViewModel& d)
     BackgroundRemovalModel* removal = d.backgroundRemovalModel();
     auto* simplification = d.portraitSimplificationModel();
     auto* proportions = d.portraitProportionsModel();
-    Control simplificationControl = expandable(ControlID::headSimplification, "Head Simplification", "face.dashed", T::headSimplification, simplification,
+    Control simplificationControl = expandable(ControlID::headSimplification, QT_TRANSLATE_NOOP("Controls", "Head Simplification"), "face.dashed", T::headSimplification, simplification,
                    &PortraitSimplificationModel::isEnabled, &PortraitSimplificationModel::setIsEnabled,
                    SettingsPanel::headSimplification, &PortraitSimplificationModel::areSettingsOpen,
                    &PortraitSimplificationModel::setAreSettingsOpen);
     simplificationControl.isUnlocked = [simplification] { return simplification->isUserInteractionEnabled(); };
     simplificationControl.setUnlocked = [simplification](bool on) { simplification->setIsUserInteractionEnabled(on); };
-    Control proportionsControl = expandable(ControlID::headProportions, "Head Proportions", "rotate.3d", T::headProportions, proportions,
+    Control proportionsControl = expandable(ControlID::headProportions, QT_TRANSLATE_NOOP("Controls", "Head Proportions"), "rotate.3d", T::headProportions, proportions,
                    &PortraitProportionsModel::isEnabled, &PortraitProportionsModel::setIsEnabled,
                    SettingsPanel::headProportions, &PortraitProportionsModel::areSettingsOpen,
                    &PortraitProportionsModel::setAreSettingsOpen);
@@ -87,7 +89,7 @@ QList<Control> portrait(MainScreenViewModel& d)
     return {
         simplificationControl,
         proportionsControl,
-        toggle(ControlID::backgroundRemoval, "Background Removal", "person.and.background.dotted",
+        toggle(ControlID::backgroundRemoval, QT_TRANSLATE_NOOP("Controls", "Background Removal"), "person.and.background.dotted",
                [removal] { return removal->isRemoveBackgroundEnabled(); },
                [removal] { removal->setIsRemoveBackgroundEnabled(!removal->isRemoveBackgroundEnabled()); }),
     };
@@ -97,24 +99,24 @@ QList<Control> composition(MainScreenViewModel& d)
 {
     using T = ToolHelpTopicID;
     return {
-        expandable(ControlID::grid, "Grid", "squareshape.split.3x3", T::grid, d.gridModel(), &GridModel::isEnabled,
+        expandable(ControlID::grid, QT_TRANSLATE_NOOP("Controls", "Grid"), "squareshape.split.3x3", T::grid, d.gridModel(), &GridModel::isEnabled,
                    &GridModel::setIsEnabled, SettingsPanel::grid, &GridModel::areSettingsOpen,
                    &GridModel::setAreSettingsOpen),
-        expandable(ControlID::phiGrid, "Phi Grid", "grid", T::phiGrid, d.phiGridModel(), &PhiGridModel::isEnabled,
+        expandable(ControlID::phiGrid, QT_TRANSLATE_NOOP("Controls", "Phi Grid"), "grid", T::phiGrid, d.phiGridModel(), &PhiGridModel::isEnabled,
                    &PhiGridModel::setIsEnabled, SettingsPanel::phiGrid, &PhiGridModel::areSettingsOpen,
                    &PhiGridModel::setAreSettingsOpen),
-        expandable<ArmatureModel>(ControlID::dynamicSymmetry, "Dynamic Symmetry", "grid.rotated", T::dynamicSymmetry, d.dynamicSymmetryModel(),
+        expandable<ArmatureModel>(ControlID::dynamicSymmetry, QT_TRANSLATE_NOOP("Controls", "Dynamic Symmetry"), "grid.rotated", T::dynamicSymmetry, d.dynamicSymmetryModel(),
                                   &ArmatureModel::isEnabled, &ArmatureModel::setIsEnabled,
                                   SettingsPanel::dynamicSymmetry, &ArmatureModel::areSettingsOpen,
                                   &ArmatureModel::setAreSettingsOpen),
-        expandable<ArmatureModel>(ControlID::harmonicArmature, "Harmonic Armature", "diamond", T::harmonicArmature, d.armatureHarmonicModel(),
+        expandable<ArmatureModel>(ControlID::harmonicArmature, QT_TRANSLATE_NOOP("Controls", "Harmonic Armature"), "diamond", T::harmonicArmature, d.armatureHarmonicModel(),
                                   &ArmatureModel::isEnabled, &ArmatureModel::setIsEnabled,
                                   SettingsPanel::harmonicArmature, &ArmatureModel::areSettingsOpen,
                                   &ArmatureModel::setAreSettingsOpen),
-        expandable(ControlID::goldenSpiral, "Golden Ratio Spiral", "fossil.shell", T::goldenRatio, d.goldenSpiralModel(),
+        expandable(ControlID::goldenSpiral, QT_TRANSLATE_NOOP("Controls", "Golden Ratio Spiral"), "fossil.shell", T::goldenRatio, d.goldenSpiralModel(),
                    &GoldenSpiralModel::isEnabled, &GoldenSpiralModel::setIsEnabled, SettingsPanel::goldenSpiral,
                    &GoldenSpiralModel::areSettingsOpen, &GoldenSpiralModel::setAreSettingsOpen),
-        expandable(ControlID::goldenTriangle, "Golden Triangle", "righttriangle.split.diagonal", T::goldenTriangle, d.goldenTriangleModel(),
+        expandable(ControlID::goldenTriangle, QT_TRANSLATE_NOOP("Controls", "Golden Triangle"), "righttriangle.split.diagonal", T::goldenTriangle, d.goldenTriangleModel(),
                    &GoldenTriangleModel::isEnabled, &GoldenTriangleModel::setIsEnabled,
                    SettingsPanel::goldenTriangle, &GoldenTriangleModel::areSettingsOpen,
                    &GoldenTriangleModel::setAreSettingsOpen),
@@ -125,13 +127,13 @@ QList<Control> adjust(MainScreenViewModel& d)
 {
     AdjustModel* a = d.adjustModel();
     return {
-        toggle(ControlID::horizontalFlip, "Horizontal Flip", "arrow.trianglehead.left.and.right.righttriangle.left.righttriangle.right",
+        toggle(ControlID::horizontalFlip, QT_TRANSLATE_NOOP("Controls", "Horizontal Flip"), "arrow.trianglehead.left.and.right.righttriangle.left.righttriangle.right",
                [a] { return a->isFlippedHorizontally(); }, [&d] { AdjustActions::toggleHorizontalFlip(d); }),
-        toggle(ControlID::verticalFlip, "Vertical Flip", "arrow.trianglehead.up.and.down.righttriangle.up.righttriangle.down",
+        toggle(ControlID::verticalFlip, QT_TRANSLATE_NOOP("Controls", "Vertical Flip"), "arrow.trianglehead.up.and.down.righttriangle.up.righttriangle.down",
                [a] { return a->isFlippedVetically(); }, [&d] { AdjustActions::toggleVerticalFlip(d); }),
-        toggle(ControlID::blackAndWhite, "Black & White", "circle.lefthalf.filled", [a] { return a->isBlackAndWhite(); },
+        toggle(ControlID::blackAndWhite, QT_TRANSLATE_NOOP("Controls", "Black & White"), "circle.lefthalf.filled", [a] { return a->isBlackAndWhite(); },
                [a] { AdjustActions::toggleBlackAndWhite(*a); }),
-        expandable(ControlID::crop, "Crop", "crop", ToolHelpTopicID::crop, a, &AdjustModel::isCropEnabled,
+        expandable(ControlID::crop, QT_TRANSLATE_NOOP("Controls", "Crop"), "crop", ToolHelpTopicID::crop, a, &AdjustModel::isCropEnabled,
                    &AdjustModel::setIsCropEnabled, SettingsPanel::crop, &AdjustModel::areCropSettingsOpen,
                    &AdjustModel::setAreCropSettingsOpen),
     };
@@ -141,15 +143,15 @@ QList<Control> compare(MainScreenViewModel& d)
 {
     CompareModel* c = d.compareModel();
     if (!d.hasArtwork()) {
-        return {toggle(ControlID::camera, "Camera", "camera", [] { return false; }, [c] { c->setIsCameraVisible(true); })};
+        return {toggle(ControlID::camera, QT_TRANSLATE_NOOP("Controls", "Camera"), "camera", [] { return false; }, [c] { c->setIsCameraVisible(true); })};
     }
     return {
-        expandable(ControlID::artwork, "Your Artwork", "photo", ToolHelpTopicID::compareArtwork, c, &CompareModel::isEnabled,
+        expandable(ControlID::artwork, QT_TRANSLATE_NOOP("Controls", "Your Artwork"), "photo", ToolHelpTopicID::compareArtwork, c, &CompareModel::isEnabled,
                    &CompareModel::setIsEnabled, SettingsPanel::compareArtwork, &CompareModel::areSettingsOpen,
                    &CompareModel::setAreSettingsOpen),
-        toggle(ControlID::artworkBlackAndWhite, "Black & White", "circle.lefthalf.filled", [c] { return c->isBlackAndWhite(); },
+        toggle(ControlID::artworkBlackAndWhite, QT_TRANSLATE_NOOP("Controls", "Black & White"), "circle.lefthalf.filled", [c] { return c->isBlackAndWhite(); },
                [c] { c->setIsBlackAndWhite(!c->isBlackAndWhite()); }),
-        toggle(ControlID::deleteArtwork, "Delete Artwork", "trash", [] { return false; }, [&d] { d.setArtworkToCompareImage(std::nullopt); }),
+        toggle(ControlID::deleteArtwork, QT_TRANSLATE_NOOP("Controls", "Delete Artwork"), "trash", [] { return false; }, [&d] { d.setArtworkToCompareImage(std::nullopt); }),
     };
 }
 

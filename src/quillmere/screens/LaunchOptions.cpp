@@ -36,7 +36,8 @@ std::optional<QSize> sizeFrom(const QString& text)
 QString LaunchOptions::usage()
 {
     return QStringLiteral("usage: quillmere [--data-dir DIR] [FILE] [--open INDEX] "
-                          "[--tab values|portrait|composition|adjust|compare] [--size WxH] [--grab OUT.png]");
+                          "[--tab values|portrait|composition|adjust|compare] [--size WxH] [--grab OUT.png] "
+                          "[--lang LANGUAGE]");
 }
 
 std::variant<LaunchOptions, QString> LaunchOptions::parse(const QStringList& arguments)
@@ -76,6 +77,12 @@ std::variant<LaunchOptions, QString> LaunchOptions::parse(const QStringList& arg
             if (!file || file->isEmpty())
                 return QStringLiteral("--grab needs a file to write");
             options.grab = file;
+        } else if (argument == QLatin1String("--lang")) {
+            const auto code = value();
+            static const QRegularExpression languageCode(QStringLiteral("^[a-z]{2,3}([_-][A-Z]{2})?$"));
+            if (!code || !languageCode.match(*code).hasMatch())
+                return QStringLiteral("--lang needs a language code, for example fr or en");
+            options.language = code;
         } else if (argument.startsWith(QLatin1Char('-')) && argument.size() > 1) {
             return QStringLiteral("unknown option ") + argument + QStringLiteral("; ") + usage();
         } else if (options.file) {

@@ -13,7 +13,7 @@ namespace quillmere {
 
 // The application's command line:
 //   quillmere [--data-dir DIR] [FILE] [--open INDEX] [--tab values|portrait|composition|adjust|compare]
-//             [--size WxH] [--grab OUT.png]
+//             [--size WxH] [--grab OUT.png] [--lang LANGUAGE]
 struct LaunchOptions
 {
     std::optional<QString> dataDir;
@@ -22,6 +22,8 @@ struct LaunchOptions
     std::optional<ControlsType> tab;
     std::optional<QSize> size;
     std::optional<QString> grab;
+    // The screens' language ("fr"); the system's when absent.
+    std::optional<QString> language;
 
     // The options of `arguments` (without the program name), or one line saying what is
     // wrong with them.

@@ -9,13 +9,14 @@ ButtonBase {
     property string symbol
     property int symbolSize: 20
     property color symbolColor: Theme.textPrimary
+    property color fill: Theme.buttonBackground
 
     implicitWidth: 44
     implicitHeight: 44
     opacity: enabled ? 1 : 0.5
     background: Rectangle {
         radius: width / 2
-        color: Theme.buttonBackground
+        color: button.fill
     }
     contentItem: Item {
         SymbolIcon {

@@ -5,7 +5,8 @@ import Quillmere
 // The photo of the painter's artwork over the reference, at its opacity and without
 // interpolation, with its blue frame and eight handles while the Compare tab owns the
 // picture: a handle resizes it, a drag moves and a pinch (Ctrl + wheel) zooms the whole
-// layer. The compare controller applies each change and stores it at once.
+// layer. The compare controller applies each change and stores it at once. With "Show
+// Differences" on, the difference map and its legend take the photo's place.
 Item {
     id: overlay
 
@@ -31,6 +32,28 @@ Item {
         return Qt.point(now.x - start.x, now.y - start.y)
     }
 
+    // The differences are in the reference's own frame: they cover the picture area.
+    PictureItem {
+        objectName: "compareDifferences"
+        anchors.fill: parent
+        visible: compare.showingDifferences
+        fill: true
+        smooth: true
+        image: compare.differences // qmllint disable type
+    }
+    Repeater {
+        model: compare.showingDifferences ? 1 : 0
+        delegate: DifferencesLegend {
+            x: Theme.spacingSmall
+            y: Theme.spacingSmall
+            entries: compare.differenceLegend
+        }
+    }
+    BusyBadge {
+        anchors { right: parent.right; top: parent.top; margins: Theme.spacingSmall }
+        busy: compare.showingDifferences && compare.makingDifferences
+    }
+
     Item {
         id: layer
         width: overlay.width
@@ -50,6 +73,7 @@ Item {
 
         PictureItem {
             objectName: "compareArtwork"
+            visible: !compare.showingDifferences
             x: compare.overlayRect.x
             y: compare.overlayRect.y
             width: compare.overlayRect.width

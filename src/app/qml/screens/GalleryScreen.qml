@@ -34,8 +34,8 @@ Rectangle {
         BarButton {
             symbol: "gear"
             tip: qsTr("Settings")
-            // The settings screen comes later.
-            enabled: false
+            objectName: "settingsButton"
+            onClicked: settingsScreen.open()
         }
     }
 
@@ -134,4 +134,7 @@ Rectangle {
         enabled: screen.visible
         onActivated: screen.app.paste()
     }
+
+    SettingsScreen { id: settingsScreen }
+    WhatsNewSheet { app: screen.app }
 }

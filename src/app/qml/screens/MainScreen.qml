@@ -102,7 +102,10 @@ Item {
                 implicitHeight: 18
                 text: qsTr("Help")
                 objectName: "helpButton"
-                onClicked: helpDialog.open()
+                onClicked: {
+                    helpSheet.topic = screen.controller.helpTopic
+                    helpSheet.open()
+                }
                 contentItem: SymbolIcon {
                     symbol: "questionmark.circle"
                     size: 14
@@ -124,11 +127,9 @@ Item {
         session: screen.session
     }
 
-    HelpPopup {
-        id: helpDialog
-        title: screen.controller.helpTitle
-        text: screen.controller.helpSubtitle
-        onClosed: screen.controller.markHelpRead()
+    HelpArticleSheet {
+        id: helpSheet
+        onClosed: screen.controller.reloadReadHelp()
     }
 
     Shortcut {

@@ -1,6 +1,9 @@
 #include "tools/compare/CompareController.h"
 
+#include "adjust/AlignedPlacement.h"
 #include "editor/EditorSession.h"
+#include "imaging/ArtworkDifferenceLayer.h"
+#include "models/PictureFiles.h"
 #include "tools/compare/ArtworkPreview.h"
 
 #include <QCoreApplication>
@@ -42,11 +45,28 @@ PreparedArtwork& lastPrepared()
     return prepared;
 }
 
+// The difference maps: one at a time, a newer request makes the older one moot.
+QThreadPool& differencesPool()
+{
+    static QThreadPool* pool = [] {
+        auto* p = new QThreadPool;
+        p->setMaxThreadCount(1);
+        return p;
+    }();
+    return *pool;
+}
+
+// A gesture moves the overlay many times a second; the map is made again once it rests.
+constexpr int differencesDelayMs = 200;
+
 } // namespace
 
 CompareController::CompareController(QObject* parent)
     : QObject(parent)
 {
+    m_differencesDelay.setSingleShot(true);
+    m_differencesDelay.setInterval(differencesDelayMs);
+    connect(&m_differencesDelay, &QTimer::timeout, this, &CompareController::makeDifferences);
 }
 
 CompareController::~CompareController() = default;
@@ -54,6 +74,7 @@ CompareController::~CompareController() = default;
 void CompareController::waitForWorkers()
 {
     previewPool().waitForDone();
+    differencesPool().waitForDone();
 }
 
 void CompareController::setSession(EditorSession* session)
@@ -63,7 +84,12 @@ void CompareController::setSession(EditorSession* session)
     if (m_session) {
         disconnect(m_session->document(), nullptr, this, nullptr);
         disconnect(m_session->document()->compareModel(), nullptr, this, nullptr);
+        disconnect(m_session->document()->artworkComparePinchToZoomViewModel(), nullptr, this, nullptr);
+        disconnect(m_session->document()->valuesModel(), nullptr, this, nullptr);
     }
+    m_differences = QImage();
+    m_differencesCurrent = false;
+    m_differencesDelivered = ++m_differencesGeneration;
     m_session = session;
     m_overlay.reset();
     m_layerDragging = m_pinching = false;
@@ -80,12 +106,25 @@ void CompareController::setSession(EditorSession* session)
                 Qt::QueuedConnection);
         connect(compare, &CompareModel::isEnabledChanged, this, &CompareController::shownChanged);
         connect(compare, &CompareModel::artworkOpacityChanged, this, &CompareController::opacityChanged);
+        connect(compare, &CompareModel::isShowingDifferencesChanged, this, [this] {
+            Q_EMIT showingDifferencesChanged();
+            if (isShowingDifferences() && !m_differencesCurrent)
+                makeDifferences();
+        });
+        PinchToZoomViewModel* placement = document->artworkComparePinchToZoomViewModel();
+        for (auto signal : {&PinchToZoomViewModel::scaleChanged, &PinchToZoomViewModel::offsetChanged,
+                            &PinchToZoomViewModel::widthScaleChanged, &PinchToZoomViewModel::heightScaleChanged,
+                            &PinchToZoomViewModel::centerOffsetChanged})
+            connect(placement, signal, this, &CompareController::placementChanged);
+        connect(document->valuesModel(), &ValuesModel::handsChanged, this, &CompareController::differencesOutdated);
     }
     prepareArtwork();
     Q_EMIT sessionChanged();
     Q_EMIT shownChanged();
     Q_EMIT opacityChanged();
     Q_EMIT geometryChanged();
+    Q_EMIT showingDifferencesChanged();
+    Q_EMIT differencesChanged();
 }
 
 void CompareController::setArea(QSizeF area)
@@ -94,6 +133,7 @@ void CompareController::setArea(QSizeF area)
         return;
     m_area = area;
     Q_EMIT geometryChanged();
+    differencesOutdated();
 }
 
 void CompareController::setInteractive(bool interactive)
@@ -282,6 +322,97 @@ void CompareController::setArtwork(const QImage& picture, QSizeF sourceSize)
     Q_EMIT geometryChanged();
     if (wasShown != isShown())
         Q_EMIT shownChanged();
+    differencesOutdated();
+}
+
+bool CompareController::isShowingDifferences() const
+{
+    return m_session && m_session->document()->compareModel()->isShowingDifferences();
+}
+
+QVariantList CompareController::differenceLegend() const
+{
+    const auto entry = [](QColor colour, const QString& text) {
+        return QVariantMap{{QStringLiteral("colour"), colour}, {QStringLiteral("text"), text}};
+    };
+    return {
+        entry(ArtworkDifferences::lighterColour(), tr("Artwork lighter")),
+        entry(ArtworkDifferences::darkerColour(), tr("Artwork darker")),
+        entry(ArtworkDifferences::referenceOutlineColour(), tr("Reference edge")),
+        entry(ArtworkDifferences::artworkOutlineColour(), tr("Artwork edge")),
+    };
+}
+
+void CompareController::placementChanged()
+{
+    if (m_overlay && !m_overlay->activeHandle() && !m_layerDragging && !m_pinching) {
+        const ResizableCompareImageOverlay loaded(*m_session->document()->artworkComparePinchToZoomViewModel());
+        if (loaded.widthScale() != m_overlay->widthScale() || loaded.heightScale() != m_overlay->heightScale()
+            || loaded.centerOffset() != m_overlay->centerOffset() || loaded.panOffset() != m_overlay->panOffset()
+            || loaded.zoomScale() != m_overlay->zoomScale()) {
+            m_overlay = std::make_unique<ResizableCompareImageOverlay>(
+                *m_session->document()->artworkComparePinchToZoomViewModel());
+            m_overlay->setInteractive(m_interactive);
+            Q_EMIT geometryChanged();
+        }
+    }
+    differencesOutdated();
+}
+
+void CompareController::differencesOutdated()
+{
+    m_differencesCurrent = false;
+    if (isShowingDifferences())
+        m_differencesDelay.start();
+}
+
+void CompareController::makeDifferences()
+{
+    m_differencesDelay.stop();
+    if (!m_session || m_artwork.isNull() || m_area.isEmpty())
+        return;
+    MainScreenViewModel& document = *m_session->document();
+    const std::optional<QString> referencePath = document.imagePath();
+    if (!referencePath)
+        return;
+    const quint64 generation = ++m_differencesGeneration;
+    m_differencesCurrent = true;
+    Q_EMIT differencesChanged();
+    // What the map is made from, read here; the pictures are read and compared on the worker.
+    const PinchToZoomViewModel& record = *document.artworkComparePinchToZoomViewModel();
+    struct Placement
+    {
+        double scale, widthScale, heightScale;
+        SizeF offset, centerOffset;
+    } placement{record.scale(), record.widthScale(), record.heightScale(), record.offset(), record.centerOffset()};
+    const std::vector<double> limits = valueGroupLimits(document);
+    QPointer<CompareController> receiver(this);
+    differencesPool().start([=, artwork = m_artwork, artworkSize = m_artworkSize, area = m_area,
+                             file = *referencePath] {
+        ArtworkDifferenceInputs inputs;
+        inputs.reference = PictureFiles::read(file);
+        inputs.artwork = artwork;
+        inputs.groupLimits = limits;
+        PinchToZoomViewModel copy;
+        copy.setScale(placement.scale);
+        copy.setWidthScale(placement.widthScale);
+        copy.setHeightScale(placement.heightScale);
+        copy.setOffset(placement.offset);
+        copy.setCenterOffset(placement.centerOffset);
+        // The shown artwork is a reduced copy: its pixels are scaled to the photo's first.
+        inputs.artworkToReference =
+            QTransform::fromScale(artworkSize.width() / artwork.width(), artworkSize.height() / artwork.height())
+            * artworkToReference(copy, QSizeF(inputs.reference.size()), area, artworkSize);
+        const QImage map = differencesOf(inputs).picture;
+        QMetaObject::invokeMethod(qApp, [receiver, generation, map] {
+            if (!receiver || generation != receiver->m_differencesGeneration)
+                return;
+            receiver->m_differencesDelivered = generation;
+            if (!map.isNull())
+                receiver->m_differences = map;
+            Q_EMIT receiver->differencesChanged();
+        });
+    });
 }
 
 } // namespace quillmere::app

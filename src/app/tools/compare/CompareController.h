@@ -11,6 +11,8 @@
 #include <QPointF>
 #include <QRectF>
 #include <QSizeF>
+#include <QTimer>
+#include <QVariantList>
 #include <QtQml/qqml.h>
 
 #include <memory>
@@ -56,6 +58,16 @@ class CompareController : public QObject
     Q_PROPERTY(double strokeWidth READ strokeWidth CONSTANT FINAL)
     Q_PROPERTY(double visibleHandleSize READ visibleHandleSize CONSTANT FINAL)
     Q_PROPERTY(double touchTargetSize READ touchTargetSize CONSTANT FINAL)
+    // "Show Differences": the overlay shows where the artwork departs from the reference
+    // instead of the photo.
+    Q_PROPERTY(bool showingDifferences READ isShowingDifferences NOTIFY showingDifferencesChanged FINAL)
+    // The difference map over the whole picture area (the reference's frame); the last one
+    // made stays while a newer one is being made, and while the differences are off, so
+    // turning them on again shows it at once.
+    Q_PROPERTY(QImage differences READ differences NOTIFY differencesChanged FINAL)
+    Q_PROPERTY(bool makingDifferences READ isMakingDifferences NOTIFY differencesChanged FINAL)
+    // The map's legend: a list of {colour, text}.
+    Q_PROPERTY(QVariantList differenceLegend READ differenceLegend CONSTANT FINAL)
 
 public:
     explicit CompareController(QObject* parent = nullptr);
@@ -83,6 +95,10 @@ public:
     double strokeWidth() const { return CompareOverlayGeometry::strokeWidth; }
     double visibleHandleSize() const { return CompareOverlayGeometry::visibleHandleSize; }
     double touchTargetSize() const { return CompareOverlayGeometry::touchTargetSize; }
+    bool isShowingDifferences() const;
+    QImage differences() const { return m_differences; }
+    bool isMakingDifferences() const { return m_differencesGeneration != m_differencesDelivered; }
+    QVariantList differenceLegend() const;
 
     // A handle's drag: `translation` since it began, in the area's points.
     Q_INVOKABLE void handleDragChanged(int handle, QPointF translation);
@@ -105,8 +121,16 @@ Q_SIGNALS:
     void shownChanged();
     void artworkChanged();
     void opacityChanged();
+    void showingDifferencesChanged();
+    void differencesChanged();
 
 private:
+    // The placement record changed from outside the overlay (an alignment): the working copy
+    // is loaded again, unless a gesture of the overlay's own is writing it.
+    void placementChanged();
+    // The map no longer matches the artwork, its placement or the value groups.
+    void differencesOutdated();
+    void makeDifferences();
     void prepareArtwork();
     void deliver(quint64 generation, const QImage& picture, QSize sourceSize);
     void setArtwork(const QImage& picture, QSizeF sourceSize);
@@ -120,6 +144,11 @@ private:
     quint64 m_generation = 0;
     bool m_layerDragging = false;
     bool m_pinching = false;
+    QImage m_differences;
+    bool m_differencesCurrent = false;
+    quint64 m_differencesGeneration = 0;
+    quint64 m_differencesDelivered = 0;
+    QTimer m_differencesDelay;
 };
 
 } // namespace quillmere::app
