@@ -4,7 +4,9 @@
 // keeps the decoded picture and its buffers between renders as the worker does). Measured
 // for switching on values, outline, blur, shape simplification and black and white, and for
 // one step of a value-limit drag with values on. "OpenCV" is the same change made by the
-// plain OpenCV chain on the same decoded photo. The goal is a median of 50 ms or less, so a
+// plain OpenCV chain on the same decoded photo. The renderer keeps the results of its last
+// render's steps; switching an effect on is measured without them (the drag keeps them, as
+// the worker does), and "values_again" measures switching values back on with them. The goal is a median of 50 ms or less, so a
 // drag feels live; "median_ms" is that median. "CPU" is the whole process's, both threads;
 // on a busy machine it tells the work from the wait.
 //
@@ -22,6 +24,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <malloc.h>
+
 #include <algorithm>
 #include <chrono>
 #include <vector>
@@ -37,7 +41,7 @@ constexpr int iterations = 31;
 constexpr int draggedHand = 3;
 constexpr double trackWidth = 300;
 
-enum class Change { values, outline, blur, shapeSimplification, blackAndWhite, valueLimitDrag };
+enum class Change { values, valuesAgain, outline, blur, shapeSimplification, blackAndWhite, valueLimitDrag };
 
 struct Photo
 {
@@ -63,6 +67,7 @@ void setFlag(MainScreenViewModel& d, Change change, bool on)
 {
     switch (change) {
     case Change::values:
+    case Change::valuesAgain:
     case Change::valueLimitDrag:
         d.valuesModel()->setIsValueVisualisationEnabled(on);
         break;
@@ -113,6 +118,10 @@ void Ours(benchmark::State& state, Change change)
         const bool drag = change == Change::valueLimitDrag;
         if (!drag)
             setFlag(d, change, false);
+        // The kept step results would answer a change made back at once; a painter switching
+        // an effect on meets the work itself, except in the row that measures switching back.
+        if (!drag && change != Change::valuesAgain)
+            renderer.forgetSteps();
         QCoreApplication::processEvents();
 
         const auto begin = std::chrono::steady_clock::now();
@@ -137,6 +146,7 @@ cv::Mat openCvChange(const cv::Mat& bgr, Change change, const HandList& hands)
     cv::Mat rgba = bench::rgbaFrom(bgr);
     switch (change) {
     case Change::values:
+    case Change::valuesAgain:
     case Change::valueLimitDrag:
         return bench::values(rgba, hands, -1);
     case Change::outline:
@@ -179,10 +189,16 @@ void OpenCV(benchmark::State& state, Change change)
 
 int main(int argc, char** argv)
 {
+    // Freed full-size buffers stay with the allocator for the next one, on both sides: glibc
+    // otherwise returns them to the system until its own threshold has grown, and the first
+    // rows would then pay a page fault per 4 KiB that the later ones do not.
+    mallopt(M_MMAP_THRESHOLD, 256 << 20);
+    mallopt(M_TRIM_THRESHOLD, 512 << 20);
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     const std::pair<const char*, Change> changes[] = {
         {"values", Change::values},
+        {"values_again", Change::valuesAgain},
         {"outline", Change::outline},
         {"blur", Change::blur},
         {"shape_simplification", Change::shapeSimplification},

@@ -10,7 +10,6 @@
 
 #include "WindowBenchSupport.h"
 #include "head3d/HeadGestures.h"
-#include "imaging/ForegroundSegmenter.h"
 #include "head3d/PortraitProportionsSceneView.h"
 #include "head3d/SimplifiedPortraitSceneView.h"
 #include "shell/AppInstance.h"
@@ -112,12 +111,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "the heads did not come on screen\n");
         return 2;
     }
-    // Opening a document warms the background-removal network on a pooled thread for some
-    // seconds. Wait for it: the drag and the idle tab are measured on a machine at rest.
-    QElapsedTimer warming;
-    warming.start();
-    ForegroundSegmenter::shared().preload();
-    std::printf("background-removal warm-up still running after opening: %.1f s more\n", warming.elapsed() / 1000.0);
+    // Opening a document without background removal starts no network work, so the drag and
+    // the idle tab are measured on a machine at rest.
 
     app::HeadView* head = heads[0];
     std::printf("picture 1500x1125 in a 1200x900 window, heads laid out at %.0fx%.0f, 2 threads each\n", head->width(),

@@ -2,9 +2,11 @@
 // geometry and gestures, the wheel zoom, and the processed picture's handling of results
 // that arrive late.
 
+#include "editor/ControlEntry.h"
 #include "editor/DocumentObserver.h"
 #include "editor/EditorSession.h"
 #include "editor/MainScreenController.h"
+#include "editor/SegmentationNetwork.h"
 #include "editor/ZoomController.h"
 #include "models/ModelFileManager.h"
 #include "support/TestSupport.h"
@@ -32,6 +34,26 @@ protected:
                                10000);
     }
 };
+
+// The background-removal network costs hundreds of megabytes and seconds of work: a
+// document without removal, and picking any other control on any tab, start none of it.
+TEST_F(EditorControllers, OnlyBackgroundRemovalLoadsItsNetwork)
+{
+    ASSERT_TRUE(pictureReady());
+    EXPECT_FALSE(SegmentationNetwork::instance().loading());
+    for (int tab = 0; tab < 5; ++tab) {
+        session.setCurrentTab(tab);
+        MainScreenController& controller = *session.tab(tab);
+        const QList<QObject*> controls = controller.controls();
+        for (int i = 0; i < controls.size(); ++i) {
+            if (static_cast<ControlEntry*>(controls[i])->id() == ControlID::backgroundRemoval)
+                continue;
+            controller.setSelectedIndex(i);
+            EXPECT_FALSE(SegmentationNetwork::instance().loading())
+                << "tab " << tab << ", " << static_cast<ControlEntry*>(controls[i])->name().toStdString();
+        }
+    }
+}
 
 // Only the shown tab follows the document, and then only its on/off flags: a value-limit
 // drag (the hands) wakes no tab, and a hidden tab catches up when it is shown again.

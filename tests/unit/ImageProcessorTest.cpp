@@ -162,6 +162,61 @@ TEST(ImageProcessor, OutlineMadeInBandsMatchesTheWholePictureAtEveryRow)
     EXPECT_EQ(cv::countNonZero(channels[3] != 255), 0);
 }
 
+// The vector passes (luma four pixels at a time, the values view in grey planes) must give
+// the very bytes of the per-pixel rules: widths that leave a tail after the vector part,
+// opaque pictures (the grey-plane path) and partly transparent ones (the chain).
+TEST(ImageProcessor, FastPassesGiveTheBytesOfThePixelRules)
+{
+    const struct
+    {
+        cv::Size size;
+        bool opaque;
+        double smoothing;
+    } cases[] = {
+        {{45, 31}, true, 1}, {{45, 31}, true, 0}, {{16, 3}, true, 1}, {{7, 5}, true, 1}, {{45, 31}, false, 1},
+    };
+    HandList hands;
+    for (int i = 0; i < 5; ++i) {
+        Hand hand;
+        hand.defaultInput = hand.updatedInput = i / 4.0 + (i == 2 ? 0.03 : 0);
+        hand.output = 1 - i / 4.0;
+        hand.isSelected = i == 3;
+        hands.append(hand);
+    }
+    const Colour selection{1, 0.2f, 0.1f, 1};
+    for (const auto& c : cases) {
+        cv::Mat picture(c.size, CV_8UC4);
+        cv::RNG(11).fill(picture, cv::RNG::UNIFORM, 0, 256);
+        cv::Mat channels[4];
+        cv::split(picture, channels);
+        channels[3].setTo(255);
+        if (!c.opaque)
+            channels[3].at<uchar>(c.size.height - 1, c.size.width - 1) = 128;
+        for (int i = 0; i < 3; ++i)
+            channels[i] = cv::min(channels[i], channels[3]); // premultiplied
+        cv::merge(channels, 4, picture);
+
+        ImageProcessor processor;
+        const auto grey = processor.blackAndWhite(picture);
+        ASSERT_TRUE(grey);
+        for (int y = 0; y < picture.rows; ++y)
+            for (int x = 0; x < picture.cols; ++x) {
+                const cv::Vec4b p = picture.at<cv::Vec4b>(y, x);
+                const auto luma = uchar(lumaOf(p[0], p[1], p[2]));
+                ASSERT_EQ(grey->at<cv::Vec4b>(y, x), cv::Vec4b(luma, luma, luma, p[3])) << x << "," << y;
+            }
+
+        ImageFilterService& chain = processor;
+        const Picture chainGrey = chain.ImageFilterService::valueGrey(picture, c.smoothing);
+        const Picture expected = chain.ImageFilterService::valueStepsOf(chainGrey, hands, selection);
+        const Picture steps = processor.valueStepsOf(processor.valueGrey(picture, c.smoothing), hands, selection);
+        ASSERT_EQ(steps.type(), CV_8UC4);
+        EXPECT_EQ(largestDifference(steps, expected), 0)
+            << c.size.width << "x" << c.size.height << (c.opaque ? " opaque" : " transparent") << " smoothing "
+            << c.smoothing;
+    }
+}
+
 TEST(ImageProcessor, LargePicturesStartOnHugePageBoundariesAndSmallOnesAsUsual)
 {
     cv::Mat large = newLargePicture(cv::Size(1000, 700), CV_8UC4);

@@ -1,5 +1,6 @@
 #include "imaging/ImageProcessor.h"
 #include "imaging/RenderPipeline.h"
+#include "imaging/StageMemo.h"
 #include "models/MainScreenViewModel.h"
 #include "support/TestSupport.h"
 
@@ -8,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <set>
 
@@ -186,6 +188,42 @@ TEST_F(Pipeline, StepsThatGiveNothingAreSkipped)
     filters.failing = {"foregroundMask", "blur", "posterize", "isolateColors"};
     EXPECT_EQ(run(), (Calls{"foregroundMask(P)=nothing", "blur(P,5)=nothing", "posterize(P,7 hands,1)=nothing",
                             "outlineImage(P)=#1", "isolateColors(P,0 ,1)=nothing", "sourceOver(#1,#1)=#2"}));
+}
+
+// With a memo of the last render's steps, a change re-runs the step it affects and every
+// step after it, never one before it and never a kept result it made stale.
+TEST_F(Pipeline, AMemoRerunsOnlyTheChangedStepAndThoseAfterIt)
+{
+    StageMemo memo;
+    const QImage upright = document->image();
+    values().setIsValueVisualisationEnabled(true);
+    const struct
+    {
+        std::function<void()> change;
+        Calls calls;
+    } renders[] = {
+        {[] {}, {"blackAndWhite(P)=#1", "blur(#1,1)=#2", "posterize(#2,7 hands,1)=#3"}},
+        {[] {}, {}},
+        {[&] { selectHands({2}); }, {"posterize(#2,7 hands,1)=#4"}},
+        {[&] { document->shapeSimplificationModel()->setIsShapeSimplificationEnabled(true); },
+         {"simplifyShapes(#4,30,0.3)=#5"}},
+        {[&] { document->blurModel()->setIsBlurEnabled(true); },
+         {"blur(P,5)=#6", "blackAndWhite(#6)=#7", "posterize(#7,7 hands,1)=#8", "simplifyShapes(#8,30,0.3)=#9"}},
+        {[&] { document->blurModel()->setBlurRadius(6); },
+         {"blur(P,6)=#10", "blackAndWhite(#10)=#11", "posterize(#11,7 hands,1)=#12", "simplifyShapes(#12,30,0.3)=#13"}},
+        {[&] { document->blurModel()->setBlurRadius(5); },
+         {"blur(P,5)=#14", "blackAndWhite(#14)=#15", "posterize(#15,7 hands,1)=#16", "simplifyShapes(#16,30,0.3)=#17"}},
+    };
+    for (std::size_t i = 0; i < std::size(renders); ++i) {
+        renders[i].change();
+        filters.calls.clear();
+        EXPECT_FALSE(RenderPipeline(*document, filters, &memo).render(upright).isNull());
+        EXPECT_EQ(filters.calls, renders[i].calls) << "render " << i;
+    }
+    memo.forget();
+    filters.calls.clear();
+    RenderPipeline(*document, filters, &memo).render(upright);
+    EXPECT_EQ(filters.calls.size(), 4u) << "a forgotten memo runs every step";
 }
 
 TEST_F(Pipeline, ShapeSimplificationParameters)

@@ -3,6 +3,7 @@
 #include "editor/ControlEntry.h"
 #include "editor/DocumentObserver.h"
 #include "editor/EffectRow.h"
+#include "editor/SegmentationNetwork.h"
 #include "screens/HelpTopics.h"
 
 #include <algorithm>
@@ -78,9 +79,14 @@ void MainScreenController::setSelectedIndex(int index)
     if (index == m_selectedIndex)
         return;
     m_selectedIndex = index >= 0 && index < m_controls.size() ? index : -1;
-    m_screen.setSelectedControl(m_selectedIndex >= 0
-                                    ? std::optional(static_cast<ControlEntry*>(m_controls[m_selectedIndex])->id())
-                                    : std::nullopt);
+    const auto control = m_selectedIndex >= 0
+                             ? std::optional(static_cast<ControlEntry*>(m_controls[m_selectedIndex])->id())
+                             : std::nullopt;
+    m_screen.setSelectedControl(control);
+    // A painter who picks background removal is about to use it: its network loads now,
+    // so the tap on "on" waits only for the picture's own run.
+    if (control == ControlID::backgroundRemoval)
+        SegmentationNetwork::instance().prepare();
     documentChanged();
 }
 

@@ -1,5 +1,6 @@
 #include "editor/ProcessedPicture.h"
 
+#include "editor/SegmentationNetwork.h"
 #include "imaging/SnapshotRenderer.h"
 
 #include <QCoreApplication>
@@ -55,7 +56,19 @@ ProcessedPicture::ProcessedPicture(MainScreenViewModel& document, QObject* paren
     , m_state(std::make_shared<RenderState>(document.folders()))
 {
     connect(&m_document, &MainScreenViewModel::effectSettingsChanged, this, &ProcessedPicture::refresh);
+    connect(&SegmentationNetwork::instance(), &SegmentationNetwork::changed, this, &ProcessedPicture::busyChanged);
     refresh();
+}
+
+bool ProcessedPicture::waiting() const
+{
+    return m_busy || SegmentationNetwork::instance().loading();
+}
+
+QString ProcessedPicture::busyText() const
+{
+    const SegmentationNetwork& network = SegmentationNetwork::instance();
+    return network.loading() ? network.statusText() : m_busyText;
 }
 
 ProcessedPicture::~ProcessedPicture() = default;

@@ -25,6 +25,9 @@ class ProcessedPicture : public QObject
     Q_PROPERTY(QImage image READ image NOTIFY imageChanged FINAL)
     Q_PROPERTY(QSize size READ size NOTIFY imageChanged FINAL)
     Q_PROPERTY(bool busy READ busy NOTIFY busyChanged FINAL)
+    // Busy, or the background-removal network loading: what the busy badge shows, with
+    // `busyText` (the network's progress while it loads).
+    Q_PROPERTY(bool waiting READ waiting NOTIFY busyChanged FINAL)
     Q_PROPERTY(QString busyText READ busyText NOTIFY busyChanged FINAL)
 
 public:
@@ -34,7 +37,8 @@ public:
     QImage image() const { return m_image; }
     QSize size() const { return m_image.size(); }
     bool busy() const { return m_busy; }
-    QString busyText() const { return m_busyText; }
+    bool waiting() const;
+    QString busyText() const;
 
     // Asks for the picture of the settings as they are now, unless it is already cached.
     void refresh();

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QUrl>
 
 namespace quillmere::app {
@@ -42,13 +43,11 @@ QVariant GalleryList::data(const QModelIndex& index, int role) const
     const DocumentPtr& document = m_documents[index.row()];
     switch (role) {
     case PictureUrlRole: {
-        // The thumbnail when there is one, else the reference picture itself.
-        const auto thumbnail = document->galleryThumbnailFileName()
-                                   ? document->folders().thumbnailFile(*document->galleryThumbnailFileName())
-                                   : std::nullopt;
-        const auto path = thumbnail && QFile::exists(*thumbnail) ? thumbnail : document->imagePath();
+        const auto path = shownPicture(*document);
         return path ? QStringLiteral("image://pictures/") + QUrl::toPercentEncoding(*path) : QString();
     }
+    case AspectRole:
+        return aspect(*document);
     case FileNameRole:
         return document->imageFileName();
     default:
@@ -58,7 +57,34 @@ QVariant GalleryList::data(const QModelIndex& index, int role) const
 
 QHash<int, QByteArray> GalleryList::roleNames() const
 {
-    return {{PictureUrlRole, "pictureUrl"}, {FileNameRole, "fileName"}};
+    return {{PictureUrlRole, "pictureUrl"}, {FileNameRole, "fileName"}, {AspectRole, "aspect"}};
+}
+
+std::optional<QString> GalleryList::shownPicture(const MainScreenViewModel& document)
+{
+    const auto thumbnail = document.galleryThumbnailFileName()
+                               ? document.folders().thumbnailFile(*document.galleryThumbnailFileName())
+                               : std::nullopt;
+    return thumbnail && QFile::exists(*thumbnail) ? thumbnail : document.imagePath();
+}
+
+double GalleryList::aspect(const MainScreenViewModel& document) const
+{
+    constexpr double unknown = 0.75;
+    const auto path = shownPicture(document);
+    if (!path)
+        return unknown;
+    if (const auto kept = m_aspects.constFind(*path); kept != m_aspects.cend())
+        return *kept;
+    // Only the header is read; turned pictures are shown turned.
+    QImageReader reader(*path);
+    reader.setDecideFormatFromContent(true);
+    QSize size = reader.size();
+    if (reader.transformation() & QImageIOHandler::TransformationRotate90)
+        size.transpose();
+    const double aspect = size.isValid() && size.width() > 0 ? double(size.height()) / size.width() : unknown;
+    m_aspects.insert(*path, aspect);
+    return aspect;
 }
 
 DocumentPtr GalleryList::document(int index) const

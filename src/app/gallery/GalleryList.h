@@ -5,6 +5,7 @@
 #include <QAbstractListModel>
 #include <QDateTime>
 #include <QFileSystemWatcher>
+#include <QHash>
 #include <QTimer>
 #include <QtQml/qqml.h>
 
@@ -19,7 +20,8 @@ class GalleryList : public QAbstractListModel
     Q_PROPERTY(int count READ rowCount NOTIFY countChanged)
 
 public:
-    enum Role { PictureUrlRole = Qt::UserRole + 1, FileNameRole };
+    // AspectRole: the tile's height over its width, known without decoding the picture.
+    enum Role { PictureUrlRole = Qt::UserRole + 1, FileNameRole, AspectRole };
 
     explicit GalleryList(ModelFileManager& store, QObject* parent = nullptr);
 
@@ -39,6 +41,9 @@ Q_SIGNALS:
 
 private:
     void reloadIfChangedElsewhere();
+    // The picture a tile shows: the thumbnail when there is one, else the reference itself.
+    static std::optional<QString> shownPicture(const MainScreenViewModel& document);
+    double aspect(const MainScreenViewModel& document) const;
 
     ModelFileManager& m_store;
     QList<DocumentPtr> m_documents;
@@ -46,6 +51,9 @@ private:
     QTimer m_settle; // a burst of file events makes one reload
     QDateTime m_loadedModified;
     qint64 m_loadedSize = -1;
+    // Proportions read from picture headers, by path (stored pictures are never rewritten
+    // under the same name).
+    mutable QHash<QString, double> m_aspects;
 };
 
 } // namespace quillmere::app

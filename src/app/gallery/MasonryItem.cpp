@@ -2,6 +2,10 @@
 
 #include "screens/MasonryLayout.h"
 
+#include <QVariant>
+
+#include <algorithm>
+
 namespace quillmere::app {
 
 MasonryItem::MasonryItem(QQuickItem* parent)
@@ -27,6 +31,39 @@ void MasonryItem::setSpacing(double spacing)
     polish();
     Q_EMIT spacingChanged();
     Q_EMIT columnWidthChanged();
+}
+
+void MasonryItem::setViewTop(double top)
+{
+    if (m_viewTop == top)
+        return;
+    m_viewTop = top;
+    markNearView();
+    Q_EMIT viewChanged();
+}
+
+void MasonryItem::setViewHeight(double height)
+{
+    if (m_viewHeight == height)
+        return;
+    m_viewHeight = height;
+    markNearView();
+    Q_EMIT viewChanged();
+}
+
+void MasonryItem::markNearView()
+{
+    // A view height above and below what is shown, so a scroll finds its pictures decoded.
+    const double margin = std::max(m_viewHeight, 0.0);
+    const double top = m_viewTop - margin, bottom = m_viewTop + m_viewHeight + margin;
+    for (QQuickItem* child : childItems()) {
+        const QVariant flag = child->property("nearView");
+        if (!flag.isValid())
+            continue;
+        const bool near = m_viewHeight < 0 || (child->y() + child->height() >= top && child->y() <= bottom);
+        if (flag.toBool() != near)
+            child->setProperty("nearView", near);
+    }
 }
 
 double MasonryItem::columnWidth() const
@@ -75,6 +112,7 @@ void MasonryItem::updatePolish()
         tiles[i]->setPosition(placement.positions[i]);
     }
     setImplicitHeight(placement.height);
+    markNearView();
 }
 
 } // namespace quillmere::app

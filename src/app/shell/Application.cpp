@@ -1,6 +1,7 @@
 #include "shell/Application.h"
 
-#include "imaging/ForegroundSegmenter.h"
+#include "editor/SegmentationNetwork.h"
+#include "imaging/MaskCache.h"
 #include "models/AppIdentity.h"
 #include "models/PictureFiles.h"
 #include "screens/CollectionActions.h"
@@ -13,7 +14,6 @@
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QSettings>
-#include <QThreadPool>
 
 namespace quillmere::app {
 
@@ -79,9 +79,13 @@ void Application::open(DocumentPtr document)
     if (m_session)
         closeSession();
     clearMessage();
-    // Reading and first running the segmentation network take seconds; done now, away from
-    // the interface, background removal then waits only for its own run (once per process).
-    QThreadPool::globalInstance()->start([] { ForegroundSegmenter::shared().preload(); });
+    // The segmentation network (hundreds of megabytes, seconds to read and warm) loads only
+    // for a document that will need it at once: removal on and no mask kept for its picture.
+    // Otherwise it loads when the painter picks background removal.
+    const auto& removal = *document->backgroundRemovalModel();
+    const auto picture = document->imagePath();
+    if (removal.isRemoveBackgroundEnabled() && picture && !MaskCache::hasMaskFor(document->folders(), *picture))
+        SegmentationNetwork::instance().prepare();
     m_session = new EditorSession(m_store, std::move(document), [this] { m_gallery.reload(); }, this);
     connect(m_session, &EditorSession::failed, this, &Application::showMessage);
     connect(m_session->picture(), &ProcessedPicture::busyChanged, this, &Application::busyChanged);

@@ -1,5 +1,6 @@
 #include "imaging/FilterGuard.h"
 #include "imaging/ImageProcessor.h"
+#include "imaging/LumaRow.h"
 #include "imaging/PixelRules.h"
 
 namespace quillmere {
@@ -14,10 +15,22 @@ MaybePicture ImageProcessor::blackAndWhite(const Picture& picture)
             for (int y = rows.start; y < rows.end; ++y) {
                 const uchar* s = picture.ptr<uchar>(y);
                 uchar* d = result.ptr<uchar>(y);
-                for (int x = 0; x < picture.cols; ++x, s += 4, d += 4) {
-                    const auto grey = uchar(lumaOf(s[0], s[1], s[2]));
-                    d[0] = d[1] = d[2] = grey;
-                    d[3] = s[3];
+                int x = 0;
+#if defined(__SSE2__)
+                const __m128i opacity = _mm_set1_epi32(int(0xff000000u));
+                for (; x + 4 <= picture.cols; x += 4) {
+                    const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + 4 * x));
+                    const __m128i grey = lumaOf4(pixels);
+                    const __m128i rgb =
+                        _mm_or_si128(grey, _mm_or_si128(_mm_slli_epi32(grey, 8), _mm_slli_epi32(grey, 16)));
+                    _mm_storeu_si128(reinterpret_cast<__m128i*>(d + 4 * x),
+                                     _mm_or_si128(rgb, _mm_and_si128(pixels, opacity)));
+                }
+#endif
+                for (; x < picture.cols; ++x) {
+                    const uchar* p = s + 4 * x;
+                    d[4 * x] = d[4 * x + 1] = d[4 * x + 2] = uchar(lumaOf(p[0], p[1], p[2]));
+                    d[4 * x + 3] = p[3];
                 }
             }
         });

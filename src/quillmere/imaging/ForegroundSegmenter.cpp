@@ -223,6 +223,7 @@ MaybePicture ForegroundSegmenter::segment(const Picture& picture)
     if (picture.empty() || picture.type() != CV_8UC4)
         return std::nullopt;
     const std::lock_guard lock(m_mutex);
+    m_lastUse = std::chrono::steady_clock::now();
     if (!ensureLoaded())
         return std::nullopt;
     cv::Mat mask;
@@ -242,6 +243,7 @@ MaybePicture ForegroundSegmenter::segment(const Picture& picture)
 bool ForegroundSegmenter::preload()
 {
     const std::lock_guard lock(m_mutex);
+    m_lastUse = std::chrono::steady_clock::now();
     if (!ensureLoaded())
         return false;
     if (m_warmed)
@@ -261,7 +263,27 @@ bool ForegroundSegmenter::preload()
 bool ForegroundSegmenter::load()
 {
     const std::lock_guard lock(m_mutex);
+    m_lastUse = std::chrono::steady_clock::now();
     return ensureLoaded();
+}
+
+bool ForegroundSegmenter::isReadyOrBusy() const
+{
+    const std::unique_lock lock(m_mutex, std::try_to_lock);
+    return !lock.owns_lock() || (m_loaded && m_warmed && m_loadedSize == m_inputSize);
+}
+
+bool ForegroundSegmenter::releaseIfIdle(std::chrono::milliseconds idle)
+{
+    const std::unique_lock lock(m_mutex, std::try_to_lock);
+    if (!lock.owns_lock() || !m_loaded || std::chrono::steady_clock::now() - m_lastUse < idle)
+        return false;
+    m_net = cv::dnn::Net();
+    m_loaded = false;
+    m_warmed = false;
+    m_loadAttempted = false;
+    m_loadedSize = 0;
+    return true;
 }
 
 int ForegroundSegmenter::inputSize() const

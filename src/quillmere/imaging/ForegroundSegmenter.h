@@ -5,6 +5,7 @@
 #include <QString>
 #include <opencv2/dnn.hpp>
 
+#include <chrono>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -15,8 +16,9 @@ namespace quillmere {
 
 // Finds the foreground subjects of a picture with a segmentation network (ISNet, installed
 // by the setup as data beside the program) run through OpenCV's DNN module. The network is
-// loaded on first use, once; a missing or unreadable model logs one line and from then on
-// every picture simply has no mask. Nothing is ever downloaded here.
+// loaded on first use (or `preload`) and may be released when unused, to be loaded again on
+// the next use; a missing or unreadable model logs one line and from then on every picture
+// simply has no mask. Nothing is ever downloaded here.
 class ForegroundSegmenter
 {
 public:
@@ -55,6 +57,14 @@ public:
     bool preload();
     // Only reads the network (for profiling the two apart).
     bool load();
+    // Whether the network is read and warmed, or being read or run right now: then there is
+    // nothing to prepare. Never waits for a run (it is asked from the interface thread).
+    bool isReadyOrBusy() const;
+
+    // Lets the network go (a few hundred megabytes) when it has not been used, nor loaded,
+    // for `idle` or longer; the next use reads it again. Whether it was let go. Never waits
+    // for a run: a network in use is not idle.
+    bool releaseIfIdle(std::chrono::milliseconds idle);
 
     // The square network input, a multiple of 64 from 128 to 1024.
     int inputSize() const;
@@ -88,6 +98,7 @@ private:
     int m_loadedSize = 0;
     bool m_warmed = false;
     Profile m_profile;
+    std::chrono::steady_clock::time_point m_lastUse{};
 };
 
 } // namespace quillmere

@@ -39,6 +39,21 @@ public:
     virtual MaybePicture isolateColors(const Picture& picture, const std::vector<Float4>& colours,
                                        const Float4& selectionColor) = 0;
     virtual MaybePicture simplifyShapes(const Picture& picture, int radius, double edgeThreshold) = 0;
+
+    // The values view of a picture is `valueStepsOf(valueGrey(picture, radius), …)`: black
+    // and white, blurred by `smoothingRadius` when it is above 0, posterized. Here it is the
+    // chain of those operations, each of whose failures leaves the picture as it was; a
+    // service may give the grey as one channel (see ImageProcessor), which only its own
+    // `valueStepsOf` takes.
+    virtual Picture valueGrey(const Picture& picture, double smoothingRadius)
+    {
+        Picture grey = blackAndWhite(picture).value_or(picture);
+        return smoothingRadius > 0 ? blur(grey, smoothingRadius).value_or(grey) : grey;
+    }
+    virtual Picture valueStepsOf(const Picture& grey, const HandList& hands, const Colour& selectionColor)
+    {
+        return posterize(grey, hands, selectionColor).value_or(grey);
+    }
 };
 
 } // namespace quillmere

@@ -36,6 +36,14 @@ public:
     MaybePicture isolateColors(const Picture& picture, const std::vector<Float4>& colours,
                                const Float4& selectionColor) override;
     MaybePicture simplifyShapes(const Picture& picture, int radius, double edgeThreshold) override;
+    // On an opaque picture the grey is one channel: the luma, blurred as one channel; the
+    // steps of such a grey are made by table. Anything else takes the chain.
+    Picture valueGrey(const Picture& picture, double smoothingRadius) override;
+    Picture valueStepsOf(const Picture& grey, const HandList& hands, const Colour& selectionColor) override;
+
+    // The hands as the posterize kernel takes them: sorted by their default input (a stable
+    // sort, so equal inputs keep list order), every one with the selection colour.
+    static std::vector<MetalHand> posterizeRecords(const HandList& hands, const Colour& selectionColor);
 
     // Pictures are read upright (their orientation tag is applied when decoded), so this
     // gives the picture as it is.
@@ -62,6 +70,8 @@ private:
     Picture newTexture(cv::Size size);
 
     std::array<Kernel, 6> m_kernels{};
+    // The unblurred luma plane of the values view, kept between renders for the same reason.
+    cv::Mat m_lumaPlane;
     std::vector<Picture> m_texturePool;
     std::optional<QString> m_pictureSource;
     MaskCache m_masks;

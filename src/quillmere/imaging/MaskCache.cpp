@@ -43,6 +43,12 @@ std::optional<QString> MaskCache::keyOf(const QString& picturePath)
     return QString::fromLatin1(hash.result().toHex());
 }
 
+bool MaskCache::hasMaskFor(const AppFolders& folders, const QString& picturePath)
+{
+    const auto key = keyOf(picturePath);
+    return key && QFile::exists(QDir(folderIn(folders)).filePath(maskFileName(*key)));
+}
+
 std::optional<QString> MaskCache::maskFile(const QString& key) const
 {
     if (!m_folder || m_folder->isEmpty())

@@ -35,6 +35,9 @@ public:
     // keyed, so `segment` runs every time. A mask that does not fit the picture is made anew.
     MaybePicture maskFor(const std::optional<QString>& picturePath, const Picture& picture, const Segment& segment);
 
+    // Whether a mask file is kept for the stored picture (a render of it then needs no network).
+    static bool hasMaskFor(const AppFolders& folders, const QString& picturePath);
+
     // Removes the mask file kept for a stored picture (when its document is deleted).
     static void removeMaskOf(const AppFolders& folders, const QString& picturePath);
 

@@ -5,27 +5,33 @@
 
 namespace quillmere {
 
-// Runs "posterizeLevels" with the hands sorted by their default input (a stable sort, so
-// equal inputs keep list order) and the selection colour as every hand's override.
+std::vector<MetalHand> ImageProcessor::posterizeRecords(const HandList& hands, const Colour& selectionColor)
+{
+    HandList sorted = hands;
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const Hand& a, const Hand& b) { return a.defaultInput < b.defaultInput; });
+    const Float4 selection = selectionColor.toFloats();
+    std::vector<MetalHand> records;
+    records.reserve(std::size_t(sorted.size()));
+    for (const Hand& hand : sorted) {
+        MetalHand record;
+        record.input = float(hand.updatedInput);
+        record.output = float(hand.output);
+        record.isSelected = hand.isSelected ? 1 : 0;
+        record.overrideRGB[0] = selection[0];
+        record.overrideRGB[1] = selection[1];
+        record.overrideRGB[2] = selection[2];
+        records.push_back(record);
+    }
+    return records;
+}
+
+// Runs "posterizeLevels" with the hands sorted by their default input and the selection
+// colour as every hand's override.
 MaybePicture ImageProcessor::posterize(const Picture& picture, const HandList& hands, const Colour& selectionColor)
 {
     return guarded(picture, [&]() -> MaybePicture {
-        HandList sorted = hands;
-        std::stable_sort(sorted.begin(), sorted.end(),
-                         [](const Hand& a, const Hand& b) { return a.defaultInput < b.defaultInput; });
-        const Float4 selection = selectionColor.toFloats();
-        std::vector<MetalHand> records;
-        records.reserve(std::size_t(sorted.size()));
-        for (const Hand& hand : sorted) {
-            MetalHand record;
-            record.input = float(hand.updatedInput);
-            record.output = float(hand.output);
-            record.isSelected = hand.isSelected ? 1 : 0;
-            record.overrideRGB[0] = selection[0];
-            record.overrideRGB[1] = selection[1];
-            record.overrideRGB[2] = selection[2];
-            records.push_back(record);
-        }
+        const std::vector<MetalHand> records = posterizeRecords(hands, selectionColor);
         const PosterizeParams params{true, {}, std::uint32_t(records.size())};
 
         Picture input = picture;

@@ -1,13 +1,17 @@
 #include "imaging/PosterizeLevelsKernel.h"
 
 #include "imaging/ParameterBlocks.h"
+#include "imaging/LumaRow.h"
 #include "imaging/PixelRules.h"
 
 #include <opencv2/core.hpp>
 
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <span>
+#include <vector>
 
 namespace quillmere {
 
@@ -37,6 +41,23 @@ std::array<Rgb, 256> stepColours(std::span<const MetalHand> hands, bool paintSel
 
 } // namespace
 
+std::array<std::uint32_t, 256> opaqueStepPixels(std::span<const MetalHand> hands, bool paintSelected)
+{
+    std::array<Rgb, 256> table{};
+    if (hands.empty()) {
+        for (std::size_t luma = 0; luma < table.size(); ++luma)
+            table[luma].fill(uchar(luma));
+    } else {
+        table = stepColours(hands, paintSelected);
+    }
+    std::array<std::uint32_t, 256> pixels{};
+    for (std::size_t luma = 0; luma < pixels.size(); ++luma) {
+        const uchar pixel[4] = {table[luma][0], table[luma][1], table[luma][2], 255};
+        std::memcpy(&pixels[luma], pixel, 4);
+    }
+    return pixels;
+}
+
 void posterizeLevels(const KernelBindings& b)
 {
     cv::Mat* input = b.textures[0];
@@ -53,18 +74,19 @@ void posterizeLevels(const KernelBindings& b)
     const std::span hands(reinterpret_cast<const MetalHand*>(b.buffers[0].data()), count);
     const auto table = stepColours(hands, params->flag);
 
+    // Opaque pixels take their colour whole from a table of four-byte pixels.
+    const auto opaque = opaqueStepPixels(hands, params->flag);
+
     cv::parallel_for_(cv::Range(0, input->rows), [&](const cv::Range& rows) {
+        std::vector<uchar> lumas(std::size_t(input->cols));
         for (int y = rows.start; y < rows.end; ++y) {
             const uchar* s = input->ptr<uchar>(y);
             uchar* d = output->ptr<uchar>(y);
+            lumaRow(s, lumas.data(), input->cols);
             for (int x = 0; x < input->cols; ++x, s += 4, d += 4) {
                 const uchar alpha = s[3];
                 if (alpha == 255) {
-                    const Rgb& colour = table[lumaOf(s[0], s[1], s[2])];
-                    d[0] = colour[0];
-                    d[1] = colour[1];
-                    d[2] = colour[2];
-                    d[3] = 255;
+                    std::memcpy(d, &opaque[lumas[std::size_t(x)]], 4);
                     continue;
                 }
                 const Rgb& colour = table[unpremultipliedLuma(s)];

@@ -1,6 +1,11 @@
 #pragma once
 
 #include "imaging/KernelLibrary.h"
+#include "imaging/ParameterBlocks.h"
+
+#include <array>
+#include <cstdint>
+#include <span>
 
 namespace quillmere {
 
@@ -13,5 +18,9 @@ namespace quillmere {
 // `output`, or the hand's `overrideRGB` when the hand is selected (and `flag` is set).
 // Opacity is kept. With no hands the picture passes through unchanged.
 void posterizeLevels(const KernelBindings& bindings);
+
+// The opaque RGBA pixel (as four bytes in memory order) each 8-bit luma becomes under that
+// rule; with no hands, the grey of the luma itself.
+std::array<std::uint32_t, 256> opaqueStepPixels(std::span<const MetalHand> hands, bool paintSelected);
 
 } // namespace quillmere

@@ -5,10 +5,12 @@
 #include <QImage>
 
 #include <optional>
+#include <string_view>
 
 namespace quillmere {
 
 class MainScreenViewModel;
+class StageMemo;
 
 // Turns a document's stored pictures and tool settings into the pictures the user sees,
 // through a fixed chain of effects, and keeps the results in the document's cache until a
@@ -16,7 +18,9 @@ class MainScreenViewModel;
 class RenderPipeline
 {
 public:
-    RenderPipeline(MainScreenViewModel& document, ImageFilterService& filters);
+    // With a memo, `render` reuses the results of the steps that did not change since the
+    // render before it (see StageMemo).
+    RenderPipeline(MainScreenViewModel& document, ImageFilterService& filters, StageMemo* memo = nullptr);
 
     // Any effect that changes the picture is on. Flips and crop are applied where the
     // picture is shown, so they do not count.
@@ -43,9 +47,14 @@ private:
     Picture applyEffects(Picture working);
     Picture applyValues(Picture working);
     Picture applyOutline(Picture working);
+    // Runs one step through the memo, when there is one; `settings` names what the step
+    // does with its input.
+    template <class Make>
+    Picture step(std::string_view settings, Make&& make);
 
     MainScreenViewModel& m_document;
     ImageFilterService& m_filters;
+    StageMemo* m_memo = nullptr;
 };
 
 } // namespace quillmere

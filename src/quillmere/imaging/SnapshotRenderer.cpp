@@ -21,6 +21,7 @@ const QImage& SnapshotRenderer::uprightPicture(const QString& path)
         m_picture = ImageProcessor::normalizedOrientation(PictureFiles::read(path))
                         .convertToFormat(QImage::Format_RGBA8888_Premultiplied);
         m_picturePath = path;
+        m_memo.forget();
     }
     return m_picture;
 }
@@ -36,7 +37,7 @@ QImage SnapshotRenderer::render(const Json& settings)
     const auto path = copy->imagePath();
     if (!path)
         return {};
-    return RenderPipeline(*copy, m_processor).render(uprightPicture(*path));
+    return RenderPipeline(*copy, m_processor, &m_memo).render(uprightPicture(*path));
 }
 
 bool SnapshotRenderer::removesBackground(const Json& settings)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "imaging/ImageProcessor.h"
+#include "imaging/StageMemo.h"
 #include "models/AppFolders.h"
 #include "models/ValueCodecs.h"
 
@@ -12,7 +13,8 @@ namespace quillmere {
 // Makes a document's processed picture from a copy of its stored settings, so the work can
 // run on a worker thread while the screens keep the live document. One renderer serves one
 // thread at a time; it keeps the decoded stored picture and its processor's buffers
-// between renders, so following a slider costs only the effects themselves.
+// between renders, and the results of the last render's steps, so following a slider
+// re-runs only the steps after the setting it changes.
 class SnapshotRenderer
 {
 public:
@@ -26,6 +28,9 @@ public:
     // Whether rendering `settings` will run background removal without a kept mask.
     static bool removesBackground(const Json& settings);
 
+    // Lets the kept step results go, so the next render runs every step.
+    void forgetSteps() { m_memo.forget(); }
+
 private:
     const QImage& uprightPicture(const QString& path);
 
@@ -33,6 +38,7 @@ private:
     ImageProcessor m_processor;
     QString m_picturePath;
     QImage m_picture;
+    StageMemo m_memo;
 };
 
 } // namespace quillmere

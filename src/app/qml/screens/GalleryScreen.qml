@@ -41,6 +41,7 @@ Rectangle {
 
     Flickable {
         id: flick
+        objectName: "galleryFlick"
         anchors { left: parent.left; right: parent.right; top: bar.bottom; bottom: parent.bottom }
         contentWidth: width
         contentHeight: masonry.implicitHeight + 40
@@ -55,6 +56,8 @@ Rectangle {
             width: flick.width - 40
             columns: screen.width >= 700 ? 3 : 2
             spacing: 20
+            viewTop: flick.contentY - y
+            viewHeight: flick.height
 
             AddTile { onActivated: picker.open() }
             Repeater {

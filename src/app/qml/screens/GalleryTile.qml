@@ -6,10 +6,14 @@ LongPressButton {
     id: tile
 
     required property string pictureUrl
+    required property real aspect
     required property int index
+    // Set by the masonry: within a screen's height of what is shown. Only then is the
+    // picture loaded; further away it is let go.
+    property bool nearView: false
 
-    height: picture.status === Image.Ready && picture.implicitWidth > 0
-            ? width * picture.implicitHeight / picture.implicitWidth : width * 0.75
+    // Known before the picture is read, so tiles never move when pictures arrive.
+    height: width * tile.aspect
     objectName: "galleryTile" + index
 
     Rectangle {
@@ -20,8 +24,9 @@ LongPressButton {
     }
     Image {
         id: picture
+        objectName: "galleryTilePicture"
         anchors.fill: parent
-        source: tile.pictureUrl
+        source: tile.nearView ? tile.pictureUrl : ""
         sourceSize.width: Math.max(1, Math.round(tile.width * 2))
         fillMode: Image.PreserveAspectFit
         asynchronous: true

@@ -124,10 +124,10 @@ Item {
         tutorial: tutorial
     }
 
-    // The last picture stays while a newer one is made.
+    // The last picture stays while a newer one is made, or the background-removal network loads.
     BusyBadge {
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 8 }
-        busy: area.session.picture.busy
+        busy: area.session.picture.waiting
         text: area.session.picture.busyText
     }
 }

@@ -1,0 +1,172 @@
+// From a pointer event to the new processed picture on screen while a painter drags a value
+// limit (values on) or the blur radius (blur on), in the running application: a 1500 × 1125
+// photo in a 1200 × 900 window. Each mouse move on the slider is timed from the moment it is
+// sent until the window has shown a frame after the picture made for it arrived (the picture
+// made for the newest settings; a render that started earlier and is dropped does not count).
+// Moves are sent every 16 ms, as a 60 Hz pointer would.
+//
+// On the offscreen platform a window repaints on a timer (about 16 ms unless
+// QT_QPA_UPDATE_IDLE_TIME says otherwise), so the figures include that wait; the time to
+// the picture itself is printed apart ("picture ready").
+//
+//   build/bench/quillmere_editing_screen_latency_bench [--drag=values|blur] [--moves=N]
+//   QT_QPA_UPDATE_IDLE_TIME=0 build/bench/quillmere_editing_screen_latency_bench ...
+
+#include "BenchPictures.h"
+#include "WindowBenchSupport.h"
+#include "editor/EditorSession.h"
+#include "editor/ProcessedPicture.h"
+#include "models/MainScreenViewModel.h"
+#include "shell/AppInstance.h"
+
+#include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QImage>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cmath>
+#include <cstdio>
+#include <deque>
+#include <vector>
+
+using namespace quillmere;
+using bench::find;
+using bench::report;
+using bench::waitFor;
+
+namespace {
+
+void click(QQuickWindow* window, QQuickItem* item)
+{
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
+                      item->mapToScene(item->boundingRect().center()).toPoint());
+}
+
+QQuickItem* waitForItem(QQuickWindow* window, const QString& name)
+{
+    QQuickItem* item = nullptr;
+    waitFor([&] { return (item = find(window->contentItem(), name)) && item->width() > 0; }, 10000);
+    return item;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QUICK_BACKEND", "software");
+    QGuiApplication app(argc, argv);
+    int moves = 240;
+    bool blurDrag = false;
+    for (int i = 1; i < argc; ++i) {
+        if (qstrncmp(argv[i], "--moves=", 8) == 0)
+            moves = std::max(10, atoi(argv[i] + 8));
+        else if (qstrcmp(argv[i], "--drag=blur") == 0)
+            blurDrag = true;
+    }
+
+    QTemporaryDir data;
+    const QString photo = data.filePath(QStringLiteral("photo.jpg"));
+    const cv::Mat pixels = bench::photoLikePicture(cv::Size(1500, 1125));
+    QImage(pixels.data, pixels.cols, pixels.rows, int(pixels.step), QImage::Format_RGBA8888).save(photo, "JPG", 95);
+    LaunchOptions options;
+    options.dataDir = data.path();
+    app::AppInstance instance(options);
+    if (const auto error = instance.start()) {
+        std::fprintf(stderr, "%s\n", qPrintable(*error));
+        return 2;
+    }
+    QQuickWindow* window = instance.window();
+    window->resize(1200, 900);
+    window->show();
+    QTest::qWaitForWindowExposed(window);
+    QTest::qWait(500);
+    if (!instance.application().openPath(photo))
+        return 2;
+    app::EditorSession* session = instance.application().session();
+    if (!session) {
+        std::fprintf(stderr, "no document open: %s\n", qPrintable(instance.application().message()));
+        return 2;
+    }
+    MainScreenViewModel& document = *session->document();
+    app::ProcessedPicture& picture = *session->picture();
+
+    // The tool's settings open, its effect on and shown once.
+    QQuickItem* control = waitForItem(window, blurDrag ? QStringLiteral("control_Blur") : QStringLiteral("control_Values"));
+    if (!control)
+        return 2;
+    click(window, control);
+    QTest::qWait(600);
+    if (QQuickItem* settings = waitForItem(window, QStringLiteral("settingsButton")))
+        click(window, settings);
+    QTest::qWait(800);
+    if (blurDrag)
+        document.blurModel()->setIsBlurEnabled(true);
+    else
+        document.valuesModel()->setIsValueVisualisationEnabled(true);
+    if (!waitFor([&] { return !picture.busy(); }))
+        return 2;
+    QQuickItem* target = waitForItem(window, blurDrag ? QStringLiteral("blurRadiusSliderControl")
+                                                       : QStringLiteral("valueHandle3"));
+    if (!target) {
+        std::fprintf(stderr, "the slider did not come on screen\n");
+        return 2;
+    }
+    QTest::qWait(300);
+
+    const QByteArray idle = qgetenv("QT_QPA_UPDATE_IDLE_TIME");
+    std::printf("%s drag, photo 1500x1125 in a 1200x900 window, offscreen platform, QT_QPA_UPDATE_IDLE_TIME=%s\n",
+                blurDrag ? "blur-radius" : "value-limit", idle.isEmpty() ? "(unset)" : idle.constData());
+
+    struct Pending
+    {
+        qint64 sentNs;
+    };
+    std::deque<Pending> pending, ready;
+    std::vector<double> toFrame, toPicture;
+    QElapsedTimer clock;
+    clock.start();
+    // A picture delivered while no newer one is on its way shows every move sent so far.
+    QObject::connect(&picture, &app::ProcessedPicture::imageChanged, window, [&] {
+        if (picture.busy())
+            return;
+        const qint64 now = clock.nsecsElapsed();
+        for (const Pending& p : pending) {
+            toPicture.push_back((now - p.sentNs) / 1e6);
+            ready.push_back(p);
+        }
+        pending.clear();
+    });
+    QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] {
+        const qint64 now = clock.nsecsElapsed();
+        for (const Pending& p : ready)
+            toFrame.push_back((now - p.sentNs) / 1e6);
+        ready.clear();
+    });
+
+    // On the value slider the middle hand goes back and forth by up to 20 points; on the
+    // blur slider the pointer sweeps a fifth of the groove from a point a third along it.
+    const QPoint start = blurDrag ? target->mapToScene(QPointF(target->width() / 3, target->height() / 2)).toPoint()
+                                  : target->mapToScene(target->boundingRect().center()).toPoint();
+    const double sweep = blurDrag ? target->width() / 5 : 20;
+    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, start);
+    QTest::qWait(50);
+    int lastX = 0;
+    for (int i = 1; i <= moves; ++i) {
+        int x = int(std::lround(sweep * std::sin(i / 10.0)));
+        if (x == lastX)
+            x += 1; // every move changes the setting
+        lastX = x;
+        pending.push_back({clock.nsecsElapsed()});
+        QTest::mouseMove(window, start + QPoint(x, 0), 0);
+        QTest::qWait(16);
+    }
+    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, start + QPoint(lastX, 0));
+    waitFor([&] { return pending.empty() && ready.empty(); }, 5000);
+    report(blurDrag ? "blur-radius drag: picture ready" : "value-limit drag: picture ready", toPicture);
+    report(blurDrag ? "blur-radius drag: event to frame on screen" : "value-limit drag: event to frame on screen",
+           toFrame);
+    return 0;
+}
