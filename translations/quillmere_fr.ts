@@ -12,11 +12,11 @@
     <name>AlignArtwork</name>
     <message>
         <source>The artwork could not be found on the reference: nothing was changed.</source>
-        <translation>L’œuvre est introuvable sur la référence : rien n’a été modifié.</translation>
+        <translation>L’œuvre est introuvable sur la référence&#xa0;: rien n’a été modifié.</translation>
     </message>
     <message>
         <source>The fit found would move the artwork off the picture: nothing was changed.</source>
-        <translation>L’ajustement trouvé sortirait l’œuvre de l’image : rien n’a été modifié.</translation>
+        <translation>L’ajustement trouvé sortirait l’œuvre de l’image&#xa0;: rien n’a été modifié.</translation>
     </message>
 </context>
 <context>
@@ -1351,7 +1351,7 @@ Il n’y a pas une seule bonne façon d’utiliser l’application. Servez-vous 
     <name>quillmere::app::ArtworkAlignmentController</name>
     <message>
         <source>Aligned. The photo was taken at an angle: straighten it to line up everywhere.</source>
-        <translation>Alignée. La photo a été prise de biais : redressez-la pour qu’elle s’aligne partout.</translation>
+        <translation>Alignée. La photo a été prise de biais&#xa0;: redressez-la pour qu’elle s’aligne partout.</translation>
     </message>
     <message>
         <source>Aligned.</source>
@@ -1359,7 +1359,7 @@ Il n’y a pas une seule bonne façon d’utiliser l’application. Servez-vous 
     </message>
     <message>
         <source>The photo could not be straightened: nothing was changed.</source>
-        <translation>La photo n’a pas pu être redressée : rien n’a été modifié.</translation>
+        <translation>La photo n’a pas pu être redressée&#xa0;: rien n’a été modifié.</translation>
     </message>
     <message>
         <source>Straightened. The photo as taken is kept.</source>
@@ -1458,6 +1458,13 @@ Il n’y a pas une seule bonne façon d’utiliser l’application. Servez-vous 
     <message>
         <source>Removing the background… the first time takes a few seconds</source>
         <translation>Suppression du fond… la première fois, cela prend quelques secondes</translation>
+    </message>
+</context>
+<context>
+    <name>quillmere::app::SegmentationNetwork</name>
+    <message>
+        <source>Loading background removal… %1 %</source>
+        <translation>Chargement du détourage… %1 %</translation>
     </message>
 </context>
 </TS>
