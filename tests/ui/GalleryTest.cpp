@@ -13,19 +13,6 @@ namespace quillmere::test {
 
 namespace {
 
-// A visible item showing `text` (a label or a button), popups included.
-QQuickItem* itemWithText(QQuickItem* root, const QString& text)
-{
-    if (!root || !root->isVisible())
-        return nullptr;
-    if (root->property("text").toString() == text)
-        return root;
-    for (QQuickItem* child : root->childItems())
-        if (QQuickItem* found = itemWithText(child, text))
-            return found;
-    return nullptr;
-}
-
 // Documents stored as the editing screens leave them: saved, with a thumbnail.
 QList<DocumentPtr> storeDocuments(const DataFolder& data, int count)
 {

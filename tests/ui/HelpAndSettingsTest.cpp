@@ -19,19 +19,6 @@ namespace {
 const QString seenKey = QStringLiteral("seenToolHelpTopics");
 const QString lastVersionKey = QStringLiteral("lastVersionUsed");
 
-// A visible item showing `text`, popups included.
-QQuickItem* itemWithText(QQuickItem* root, const QString& text)
-{
-    if (!root || !root->isVisible())
-        return nullptr;
-    if (root->property("text").toString() == text)
-        return root;
-    for (QQuickItem* child : root->childItems())
-        if (QQuickItem* found = itemWithText(child, text))
-            return found;
-    return nullptr;
-}
-
 // No sheet from an earlier run: the version was seen and no topic was read.
 void freshUser()
 {
@@ -139,9 +126,10 @@ TEST(HelpAndSettings, WhatsNewShowsOnceAfterAnUpdateWithItsMovie)
         // The movie plays in a loop where the scene graph draws video; offscreen, with the
         // software scene graph, its first frame is what shows.
         EXPECT_TRUE(sheet->property("movieLoops").toBool());
-        if (sheet->property("moviePlays").toBool())
+        if (sheet->property("moviePlays").toBool()) {
             EXPECT_TRUE(harness.waitFor([&] { return sheet->property("moviePlaying").toBool() ||
                                                      sheet->property("movieFailed").toBool(); }));
+        }
         harness.click(harness.item(QStringLiteral("whatsNewContinue")));
         EXPECT_TRUE(harness.waitFor([&] { return !harness.findItem(QStringLiteral("whatsNewSheet")); }));
         EXPECT_EQ(QSettings().value(lastVersionKey).toString(), quillmere::applicationVersion());

@@ -23,6 +23,18 @@ QQuickItem* findIn(QQuickItem* root, const QString& name)
 
 } // namespace
 
+QQuickItem* itemWithText(QQuickItem* root, const QString& text)
+{
+    if (!root || !root->isVisible())
+        return nullptr;
+    if (root->property("text").toString() == text)
+        return root;
+    for (QQuickItem* child : root->childItems())
+        if (QQuickItem* found = itemWithText(child, text))
+            return found;
+    return nullptr;
+}
+
 WindowHarness::WindowHarness(const LaunchOptions& options, QSize size)
     : m_options(options)
     , m_size(size)

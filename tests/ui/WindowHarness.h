@@ -12,6 +12,9 @@ namespace quillmere::test {
 
 // The real application window, offscreen, on a fresh data folder: tests find items by
 // their objectName and drive them with the mouse as a painter would.
+// The first visible item under `root` showing `text` (a label or a button), popups included.
+QQuickItem* itemWithText(QQuickItem* root, const QString& text);
+
 class WindowHarness
 {
 public:
