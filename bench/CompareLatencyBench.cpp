@@ -85,8 +85,7 @@ std::vector<double> drag(QQuickWindow* window, QPoint from, int moves, const std
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_QUICK_BACKEND", "software");
+    bench::useOffscreenPlatform();
     QGuiApplication app(argc, argv);
     int moves = 240;
     for (int i = 1; i < argc; ++i)
@@ -98,17 +97,11 @@ int main(int argc, char** argv)
     photoLike(1500, 1125, QColor(70, 90, 120), QColor(200, 170, 140)).save(photo, "JPG", 95);
     const QImage artwork = photoLike(4000, 3000, QColor(120, 60, 40), QColor(240, 230, 200));
 
-    LaunchOptions options;
-    options.dataDir = data.path();
-    app::AppInstance instance(options);
-    if (const auto error = instance.start()) {
-        std::fprintf(stderr, "%s\n", qPrintable(*error));
+    const auto started = bench::startApplication(data.path());
+    if (!started)
         return 2;
-    }
+    app::AppInstance& instance = *started;
     QQuickWindow* window = instance.window();
-    window->resize(1200, 900);
-    window->show();
-    QTest::qWaitForWindowExposed(window);
     if (!instance.application().openPath(photo))
         return 2;
     app::EditorSession* session = instance.application().session();

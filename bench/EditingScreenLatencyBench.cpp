@@ -12,19 +12,14 @@
 //   build/bench/quillmere_editing_screen_latency_bench [--drag=values|blur] [--moves=N]
 //   QT_QPA_UPDATE_IDLE_TIME=0 build/bench/quillmere_editing_screen_latency_bench ...
 
-#include "BenchPictures.h"
 #include "WindowBenchSupport.h"
 #include "editor/EditorSession.h"
 #include "editor/ProcessedPicture.h"
 #include "models/MainScreenViewModel.h"
-#include "shell/AppInstance.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
-#include <QImage>
-#include <QQuickWindow>
 #include <QTemporaryDir>
-#include <QTest>
 
 #include <cmath>
 #include <cstdio>
@@ -32,31 +27,11 @@
 #include <vector>
 
 using namespace quillmere;
-using bench::find;
-using bench::report;
-using bench::waitFor;
-
-namespace {
-
-void click(QQuickWindow* window, QQuickItem* item)
-{
-    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier,
-                      item->mapToScene(item->boundingRect().center()).toPoint());
-}
-
-QQuickItem* waitForItem(QQuickWindow* window, const QString& name)
-{
-    QQuickItem* item = nullptr;
-    waitFor([&] { return (item = find(window->contentItem(), name)) && item->width() > 0; }, 10000);
-    return item;
-}
-
-} // namespace
+using namespace quillmere::bench;
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_QUICK_BACKEND", "software");
+    useOffscreenPlatform();
     QGuiApplication app(argc, argv);
     int moves = 240;
     bool blurDrag = false;
@@ -69,39 +44,32 @@ int main(int argc, char** argv)
 
     QTemporaryDir data;
     const QString photo = data.filePath(QStringLiteral("photo.jpg"));
-    const cv::Mat pixels = bench::photoLikePicture(cv::Size(1500, 1125));
-    QImage(pixels.data, pixels.cols, pixels.rows, int(pixels.step), QImage::Format_RGBA8888).save(photo, "JPG", 95);
-    LaunchOptions options;
-    options.dataDir = data.path();
-    app::AppInstance instance(options);
-    if (const auto error = instance.start()) {
-        std::fprintf(stderr, "%s\n", qPrintable(*error));
+    writePhoto(photo, cv::Size(1500, 1125));
+    const auto instance = startApplication(data.path());
+    if (!instance)
         return 2;
-    }
-    QQuickWindow* window = instance.window();
-    window->resize(1200, 900);
-    window->show();
-    QTest::qWaitForWindowExposed(window);
+    QQuickWindow* window = instance->window();
     QTest::qWait(500);
-    if (!instance.application().openPath(photo))
+    if (!instance->application().openPath(photo))
         return 2;
-    app::EditorSession* session = instance.application().session();
+    app::EditorSession* session = instance->application().session();
     if (!session) {
-        std::fprintf(stderr, "no document open: %s\n", qPrintable(instance.application().message()));
+        std::fprintf(stderr, "no document open: %s\n", qPrintable(instance->application().message()));
         return 2;
     }
     MainScreenViewModel& document = *session->document();
     app::ProcessedPicture& picture = *session->picture();
 
-    // The tool's settings open, its effect on and shown once.
+    // The tool's panel open (its on/off pair in place), then its settings sheet, as a
+    // painter opens them; the effect on and shown once.
     QQuickItem* control = waitForItem(window, blurDrag ? QStringLiteral("control_Blur") : QStringLiteral("control_Values"));
     if (!control)
         return 2;
     click(window, control);
-    QTest::qWait(600);
+    waitStill(waitForItem(window, QStringLiteral("offButton")));
     if (QQuickItem* settings = waitForItem(window, QStringLiteral("settingsButton")))
         click(window, settings);
-    QTest::qWait(800);
+    waitStill(waitForItem(window, QStringLiteral("sheetHandle")));
     if (blurDrag)
         document.blurModel()->setIsBlurEnabled(true);
     else
@@ -114,6 +82,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "the slider did not come on screen\n");
         return 2;
     }
+    waitStill(target);
     QTest::qWait(300);
 
     const QByteArray idle = qgetenv("QT_QPA_UPDATE_IDLE_TIME");

@@ -1,6 +1,6 @@
-// A collection of 1000 references against the same at 10. The collection is made with
-// quillmere-cli in a temporary folder (four photo-like pictures at 1500 pixels imported over
-// and over, every document given its own mix of effects), never kept. For each size:
+// A collection of 1000 references against the same at 10. The collection is made in a
+// temporary folder (four photo-like pictures at 1500 pixels over and over, every document
+// given its own mix of effects), never kept. For each size:
 //  - `quillmere-cli list`: wall time, median of 5 runs;
 //  - start to first thumbnails: from starting the application (a child process on the
 //    offscreen platform) until its window has shown a frame with the first visible tiles'
@@ -10,12 +10,18 @@
 //    resident memory (VmRSS, peak VmHWM) after it;
 //  - opening the document at the middle of the gallery until its first picture is on screen.
 //
-//   build/bench/quillmere_gallery_collection_bench [--sizes=10,1000]
+//   build/bench/quillmere_gallery_collection_bench [--sizes=10,1000] [--keep-in=DIR]
+//
+// With --keep-in, the collections are made in DIR/N (N documents) and kept, and a
+// collection already there is measured again as it is.
 
 #include "BenchPictures.h"
 #include "WindowBenchSupport.h"
 #include "editor/EditorSession.h"
 #include "editor/ProcessedPicture.h"
+#include "imaging/GalleryThumbnail.h"
+#include "models/ModelFileManager.h"
+#include "models/PictureFiles.h"
 #include "shell/AppInstance.h"
 
 #include <QCoreApplication>
@@ -34,8 +40,7 @@
 #include <vector>
 
 using namespace quillmere;
-using bench::find;
-using bench::waitFor;
+using namespace quillmere::bench;
 
 namespace {
 
@@ -55,82 +60,122 @@ bool runCli(const QString& dataDir, const QStringList& arguments)
     return done;
 }
 
-double statusMegabytes(const char* field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith(field))
-            return line.mid(qsizetype(qstrlen(field))).trimmed().split(' ').first().toDouble() / 1024;
-    return -1;
-}
-
-// The collection: `count` documents from four pictures, each with its own effects.
+// The collection: `count` documents from four pictures, each with its own effects. The
+// mix of document i repeats every 32 documents, so the first 32 are made and rendered as the
+// application would (picture copy, settings, thumbnail with its effects) and the others are
+// copies of them under fresh file names. The collection file is written once, in the
+// store's own form, instead of one save (a whole rewrite) per document through the CLI,
+// which took half an hour at 1000.
 bool makeCollection(const QString& dataDir, int count)
 {
-    QStringList pictures;
+    QImage pictures[4];
     const cv::Size sizes[] = {{1500, 1125}, {1125, 1500}, {1500, 1000}, {1200, 1200}};
     for (int i = 0; i < 4; ++i) {
         const cv::Mat pixels = bench::photoLikePicture(sizes[i]);
+        // Through a JPEG file, as an imported photo arrives.
         const QString path = QDir(dataDir).filePath(QStringLiteral("source-%1.jpg").arg(i));
         QImage(pixels.data, pixels.cols, pixels.rows, int(pixels.step), QImage::Format_RGBA8888).save(path, "JPG", 90);
-        pictures << path;
+        pictures[i] = QImage(path);
     }
-    QStringList files;
-    for (int i = 0; i < count; ++i)
-        files << pictures[i % 4];
-    const QString store = QDir(dataDir).filePath(QStringLiteral("collection"));
-    if (!runCli(store, QStringList{QStringLiteral("import")} + files))
-        return false;
-    const char* effects[] = {"valuesModel.isValueVisualisationEnabled=true", "blurModel.isBlurEnabled=true",
-                             "adjustModel.isBlackAndWhite=true", "outlineModel.isOutlineEnabled=true",
-                             "gridModel.isEnabled=true"};
+    const AppFolders folders = AppFolders::under(QDir(dataDir).filePath(QStringLiteral("collection")));
+    ModelFileManager store(folders);
+    const char* effects[][2] = {{"valuesModel", "isValueVisualisationEnabled"}, {"blurModel", "isBlurEnabled"},
+                                {"adjustModel", "isBlackAndWhite"}, {"outlineModel", "isOutlineEnabled"},
+                                {"gridModel", "isEnabled"}};
+    constexpr int period = 32;
+    std::vector<DocumentPtr> made;
+    Json stored = Json::array();
     for (int i = 0; i < count; ++i) {
-        QStringList set{QStringLiteral("set"), QString::number(i),
-                        QStringLiteral("gridModel.verticalLinesCount=%1").arg(i % 4 + 1)};
-        for (int e = 0; e < 5; ++e)
-            if ((i + 1) & (1 << e))
-                set << QString::fromLatin1(effects[e]);
-        if (!runCli(store, set))
-            return false;
+        DocumentPtr document;
+        if (i < period) {
+            document = MainScreenViewModel::create(pictures[i % 4], folders);
+            if (document->image().isNull())
+                return false;
+            document->setStoredValue("gridModel", "verticalLinesCount", i % 4 + 1);
+            for (int e = 0; e < 5; ++e)
+                if ((i + 1) & (1 << e))
+                    document->setStoredValue(effects[e][0], effects[e][1], true);
+            QCoreApplication::sendPostedEvents();
+            GalleryThumbnail::write(*document);
+            made.push_back(document);
+        } else {
+            const MainScreenViewModel& model = *made[std::size_t(i % period)];
+            document = MainScreenViewModel::fromJson(model.toJson(), folders);
+            const QString picture = PictureFiles::newFileName(QStringLiteral(".png"));
+            const QString thumbnail = PictureFiles::newFileName(QStringLiteral(".jpg"));
+            if (!QFile::copy(*folders.documentFile(model.imageFileName()), *folders.documentFile(picture))
+                || !QFile::copy(*folders.thumbnailFile(*model.galleryThumbnailFileName()),
+                                *folders.thumbnailFile(thumbnail)))
+                return false;
+            document->setImageFileName(picture);
+            document->setGalleryThumbnailFileName(thumbnail);
+        }
+        stored.push_back(document->toJson());
     }
-    return true;
+    QFile file(store.fileURL());
+    const std::string bytes = stored.dump();
+    return file.open(QIODevice::WriteOnly) && file.write(bytes.data(), qint64(bytes.size())) == qint64(bytes.size());
 }
 
 // The child: the gallery on screen, then the scroll, the memory and the opening.
 int galleryRun(const QString& store)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_QUICK_BACKEND", "software");
+    useOffscreenPlatform();
     int argc = 1;
     char name[] = "gallery";
     char* argv[] = {name, nullptr};
     QGuiApplication app(argc, argv);
-    LaunchOptions options;
-    options.dataDir = store;
-    app::AppInstance instance(options);
-    if (instance.start())
+    const auto started = startApplication(store);
+    if (!started)
         return 2;
+    app::AppInstance& instance = *started;
     QQuickWindow* window = instance.window();
-    window->resize(1200, 900);
-    window->show();
-    // First thumbnails: the first tile's picture ready, then a frame.
-    QQuickItem* first = nullptr;
-    waitFor([&] {
-        QQuickItem* tile = find(window->contentItem(), QStringLiteral("galleryTile0"));
-        first = tile ? find(tile, QStringLiteral("galleryTilePicture")) : nullptr;
-        return first && first->property("status").toInt() == 1; // Image.Ready
-    });
+
+    // First thumbnails: every tile within the view showing its picture, then a frame drawn
+    // after that. (Waiting on one tile's picture alone missed it at times: the tiles are
+    // made again when the gallery reloads as it comes on screen, and a status read from an
+    // item about to go proved nothing.)
+    QQuickItem* flick = waitForItem(window, QStringLiteral("galleryFlick"));
+    if (!flick)
+        return 2;
+    const int count = instance.application().gallery()->rowCount();
+    const auto tilesInView = [&] {
+        int shown = 0, ready = 0;
+        const QRectF view = flick->mapRectToScene(QRectF(0, 0, flick->width(), flick->height()));
+        const std::function<void(QQuickItem*)> visit = [&](QQuickItem* item) {
+            if (!item->isVisible())
+                return;
+            const QString name = item->objectName();
+            if (name.startsWith(QLatin1String("galleryTile")) && name != QLatin1String("galleryTilePicture")) {
+                if (item->mapRectToScene(QRectF(0, 0, item->width(), item->height())).intersects(view)) {
+                    ++shown;
+                    const QQuickItem* picture = find(item, QStringLiteral("galleryTilePicture"));
+                    ready += picture && picture->property("status").toInt() == 1; // Image.Ready
+                }
+                return;
+            }
+            for (QQuickItem* child : item->childItems())
+                visit(child);
+        };
+        visit(window->contentItem());
+        return std::pair{shown, ready};
+    };
+    const bool allReady = waitFor(
+        [&] {
+            const auto [shown, ready] = tilesInView();
+            return shown > 0 && ready == shown;
+        },
+        30000);
+    if (!allReady) {
+        const auto [shown, ready] = tilesInView();
+        std::fprintf(stderr, "the first thumbnails did not all arrive: %d of %d tiles in view ready\n", ready, shown);
+    }
     bool swapped = false;
     QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] { swapped = true; });
     waitFor([&] { return swapped; });
     std::printf("shown\n");
     std::fflush(stdout);
 
-    QQuickItem* flick = find(window->contentItem(), QStringLiteral("galleryFlick"));
-    if (!flick)
-        return 2;
     QElapsedTimer clock;
     clock.start();
     std::vector<double> gaps;
@@ -155,7 +200,7 @@ int galleryRun(const QString& store)
     std::printf("memory after scrolling RSS %.0f MB peak %.0f MB\n", statusMegabytes("VmRSS:"),
                 statusMegabytes("VmHWM:"));
 
-    const int middle = instance.application().gallery()->rowCount() / 2;
+    const int middle = count / 2;
     QElapsedTimer opening;
     opening.start();
     instance.application().openStored(middle);
@@ -183,16 +228,25 @@ int main(int argc, char** argv)
             for (const QByteArray& n : QByteArray(argv[i] + 8).split(','))
                 counts.push_back(n.toInt());
         }
+    QString keepIn;
+    for (int i = 1; i < argc; ++i)
+        if (qstrncmp(argv[i], "--keep-in=", 10) == 0)
+            keepIn = QString::fromLocal8Bit(argv[i] + 10);
     for (const int count : counts) {
-        QTemporaryDir data;
-        QElapsedTimer making;
-        making.start();
-        if (!makeCollection(data.path(), count)) {
-            std::fprintf(stderr, "could not make the collection of %d\n", count);
-            return 2;
+        QTemporaryDir temporary;
+        const QString data = keepIn.isEmpty() ? temporary.path() : QDir(keepIn).filePath(QString::number(count));
+        const QString store = QDir(data).filePath(QStringLiteral("collection"));
+        if (QFile::exists(QDir(store).filePath(QStringLiteral("models.json")))) {
+            std::printf("== %d documents (kept from an earlier run)\n", count);
+        } else {
+            QElapsedTimer making;
+            making.start();
+            if (!QDir().mkpath(data) || !makeCollection(data, count)) {
+                std::fprintf(stderr, "could not make the collection of %d\n", count);
+                return 2;
+            }
+            std::printf("== %d documents (made in %.0f s)\n", count, making.elapsed() / 1000.0);
         }
-        const QString store = QDir(data.path()).filePath(QStringLiteral("collection"));
-        std::printf("== %d documents (made with quillmere-cli in %.0f s)\n", count, making.elapsed() / 1000.0);
 
         std::vector<double> lists;
         for (int i = 0; i < 5; ++i) {

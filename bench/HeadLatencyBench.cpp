@@ -27,27 +27,19 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <sys/resource.h>
-
 #include <algorithm>
 #include <cstdio>
 #include <deque>
 #include <vector>
 
 using namespace quillmere;
+using bench::cpuSeconds;
 using bench::find;
 using bench::report;
 using bench::waitFor;
 
 
 namespace {
-
-double cpuSeconds()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
 
 // A photo-like portrait-sized picture: soft colour fields.
 void writePicture(const QString& path)
@@ -69,8 +61,7 @@ void writePicture(const QString& path)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_QUICK_BACKEND", "software");
+    bench::useOffscreenPlatform();
     QGuiApplication app(argc, argv);
     int moves = 240;
     for (int i = 1; i < argc; ++i)
@@ -80,17 +71,11 @@ int main(int argc, char** argv)
     QTemporaryDir data;
     const QString photo = data.filePath(QStringLiteral("portrait.jpg"));
     writePicture(photo);
-    LaunchOptions options;
-    options.dataDir = data.path();
-    app::AppInstance instance(options);
-    if (const auto error = instance.start()) {
-        std::fprintf(stderr, "%s\n", qPrintable(*error));
+    const auto started = bench::startApplication(data.path());
+    if (!started)
         return 2;
-    }
+    app::AppInstance& instance = *started;
     QQuickWindow* window = instance.window();
-    window->resize(1200, 900);
-    window->show();
-    QTest::qWaitForWindowExposed(window);
     if (!instance.application().openPath(photo))
         return 2;
     app::EditorSession* session = instance.application().session();

@@ -6,51 +6,21 @@
 //
 //   build/bench/quillmere_memory_footprint_bench
 
-#include "BenchPictures.h"
 #include "WindowBenchSupport.h"
 #include "editor/EditorSession.h"
 #include "editor/ProcessedPicture.h"
 #include "editor/SegmentationNetwork.h"
-#include "imaging/ForegroundSegmenter.h"
 #include "models/MainScreenViewModel.h"
-#include "shell/AppInstance.h"
 
-#include <QFile>
 #include <QGuiApplication>
-#include <QImage>
-#include <QQuickWindow>
 #include <QTemporaryDir>
-#include <QTest>
-
-#include <sys/resource.h>
 
 #include <cstdio>
 
 using namespace quillmere;
-using bench::waitFor;
+using namespace quillmere::bench;
 
 namespace {
-
-// A field of /proc/self/status in megabytes.
-double statusMegabytes(const char* field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith(field))
-            return line.mid(qsizetype(qstrlen(field))).trimmed().split(' ').first().toDouble() / 1024;
-    }
-    return -1;
-}
-
-double cpuSeconds()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
-           + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
-}
 
 void report(const char* moment)
 {
@@ -62,25 +32,16 @@ void report(const char* moment)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qputenv("QT_QUICK_BACKEND", "software");
+    useOffscreenPlatform();
     QGuiApplication app(argc, argv);
 
     QTemporaryDir data;
     const QString photo = data.filePath(QStringLiteral("photo.jpg"));
-    const cv::Mat pixels = bench::photoLikePicture(cv::Size(1500, 1125));
-    QImage(pixels.data, pixels.cols, pixels.rows, int(pixels.step), QImage::Format_RGBA8888).save(photo, "JPG", 95);
-    LaunchOptions options;
-    options.dataDir = data.path();
-    app::AppInstance instance(options);
-    if (const auto error = instance.start()) {
-        std::fprintf(stderr, "%s\n", qPrintable(*error));
+    writePhoto(photo, cv::Size(1500, 1125));
+    const auto started = startApplication(data.path());
+    if (!started)
         return 2;
-    }
-    QQuickWindow* window = instance.window();
-    window->resize(1200, 900);
-    window->show();
-    QTest::qWaitForWindowExposed(window);
+    app::AppInstance& instance = *started;
     QTest::qWait(1500);
     report("gallery alone");
 

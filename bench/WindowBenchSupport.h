@@ -1,23 +1,76 @@
 #pragma once
 
-// What the benchmarks that drive the application window share: finding an item, waiting on
-// a condition while the event loop runs, and printing a latency distribution.
+// What the benchmarks that drive the application window share: the offscreen platform, the
+// application started with its window shown, finding and clicking an item, waiting on a
+// condition while the event loop runs, the process's memory and CPU time, and printing a
+// latency distribution.
+//
+// On the offscreen platform a window repaints on a timer (about 16 ms unless
+// QT_QPA_UPDATE_IDLE_TIME says otherwise), so every figure to a frame on screen includes
+// that wait.
+
+#include "BenchPictures.h"
+#include "shell/AppInstance.h"
 
 #include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QString>
 #include <QTest>
 
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <vector>
+
+#include <sys/resource.h>
 
 namespace quillmere::bench {
 
+// Before the QGuiApplication is made: no display, the software renderer.
+inline void useOffscreenPlatform()
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QUICK_BACKEND", "software");
+}
+
+// A photo-like picture of the size, written as JPEG.
+inline bool writePhoto(const QString& path, cv::Size size, int quality = 95)
+{
+    const cv::Mat pixels = photoLikePicture(size);
+    return QImage(pixels.data, pixels.cols, pixels.rows, int(pixels.step), QImage::Format_RGBA8888)
+        .save(path, "JPG", quality);
+}
+
+// The application on the documents folder, its window shown at `size` and exposed; nothing
+// (and the reason printed) when it cannot start.
+inline std::unique_ptr<app::AppInstance> startApplication(const QString& dataDir, QSize size = QSize(1200, 900))
+{
+    LaunchOptions options;
+    options.dataDir = dataDir;
+    auto instance = std::make_unique<app::AppInstance>(options);
+    if (const auto error = instance->start()) {
+        std::fprintf(stderr, "%s\n", qPrintable(*error));
+        return nullptr;
+    }
+    QQuickWindow* window = instance->window();
+    window->resize(size);
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window)) {
+        std::fprintf(stderr, "the window was not exposed\n");
+        return nullptr;
+    }
+    return instance;
+}
+
+// The first visible item of that name (hidden screens keep items of the same names, such
+// as the gallery's settings button behind an open document).
 inline QQuickItem* find(QQuickItem* root, const QString& name)
 {
-    if (!root)
+    if (!root || !root->isVisible())
         return nullptr;
     if (root->objectName() == name)
         return root;
@@ -37,6 +90,58 @@ inline bool waitFor(const std::function<bool()>& done, int ms = 60000)
         QTest::qWait(5);
     }
     return true;
+}
+
+// The visible item once it has a size, or nothing after `ms`.
+inline QQuickItem* waitForItem(QQuickWindow* window, const QString& name, int ms = 10000)
+{
+    QQuickItem* item = nullptr;
+    waitFor([&] { return (item = find(window->contentItem(), name)) && item->width() > 0; }, ms);
+    return item;
+}
+
+// Waits until the item has stood still for three polls in a row (longer than a frame of
+// any running animation, such as a sheet sliding in).
+inline bool waitStill(QQuickItem* item, int ms = 3000)
+{
+    if (!item)
+        return false;
+    QRectF last;
+    int still = 0;
+    return waitFor(
+        [&] {
+            const QRectF now = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+            still = now == last ? still + 1 : 0;
+            last = now;
+            return still >= 3;
+        },
+        ms);
+}
+
+inline void click(QQuickWindow* window, QQuickItem* item)
+{
+    QTest::mouseClick(window, Qt::LeftButton, Qt::NoModifier, item->mapToScene(item->boundingRect().center()).toPoint());
+}
+
+// A field of /proc/self/status ("VmRSS:", "VmHWM:") in megabytes.
+inline double statusMegabytes(const char* field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith(field))
+            return line.mid(qsizetype(qstrlen(field))).trimmed().split(' ').first().toDouble() / 1024;
+    return -1;
+}
+
+// User and system CPU time of the process so far.
+inline double cpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec)
+           + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
 // Median, 95th percentile and maximum of the samples, in milliseconds, on one line.

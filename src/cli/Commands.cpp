@@ -8,6 +8,7 @@
 #include "imaging/FlattenedExport.h"
 #include "models/PictureFiles.h"
 #include "screens/CollectionActions.h"
+#include "screens/CollectionListing.h"
 #include "screens/EffectMenu.h"
 
 #include <QCoreApplication>
@@ -127,6 +128,18 @@ void listDocuments(ModelFileManager& store, const QStringList& arguments)
     const bool asJson = arguments == QStringList{QStringLiteral("--json")};
     if (!arguments.isEmpty() && !asJson)
         fail(QStringLiteral("usage: quillmere-cli list [--json]"));
+    if (!asJson) {
+        // The listing reads only what it prints; a file it cannot vouch for is loaded in
+        // full below, which lists it or says why it cannot be read.
+        if (const auto listed = listCollectionFile(store.fileURL())) {
+            for (qsizetype i = 0; i < listed->size(); ++i) {
+                QStringList fields{QString::number(i), (*listed)[i].imageFileName};
+                fields += (*listed)[i].effectIds;
+                printLine(fields.join(QLatin1Char(' ')));
+            }
+            return;
+        }
+    }
     const QList<DocumentPtr> documents = loadCollection(store);
     if (asJson) {
         Json array = Json::array();

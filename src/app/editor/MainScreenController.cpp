@@ -90,6 +90,12 @@ void MainScreenController::setSelectedIndex(int index)
     documentChanged();
 }
 
+void MainScreenController::effectsMenuOpened()
+{
+    if (!m_screen.document().backgroundRemovalModel()->isRemoveBackgroundEnabled())
+        SegmentationNetwork::instance().prepare();
+}
+
 QObject* MainScreenController::selectedControl() const
 {
     return m_selectedIndex >= 0 ? m_controls[m_selectedIndex] : nullptr;

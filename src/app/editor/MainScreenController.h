@@ -61,6 +61,9 @@ public:
     InteractiveTool interactiveTool() const { return m_screen.interactiveTool(); }
 
     Q_INVOKABLE void disableAllEffects();
+    // The effects menu came on screen. Its background-removal row may be tapped next, so
+    // with removal off the network starts loading now, as when its control is picked.
+    Q_INVOKABLE void effectsMenuOpened();
     Q_INVOKABLE void enablePreviousEffects();
     // A help article was read: the read topics are loaded again, so the button of a read
     // topic goes away.

@@ -19,6 +19,7 @@ Popup {
     // It takes the keyboard while open, so Escape reaches it and Tab walks its rows.
     focus: true
     background: Rectangle { color: Theme.backgroundSecondary; radius: 12 }
+    onOpened: menu.controller.effectsMenuOpened()
 
     contentItem: ColumnLayout {
         spacing: 8

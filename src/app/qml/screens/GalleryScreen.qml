@@ -44,31 +44,46 @@ Rectangle {
         objectName: "galleryFlick"
         anchors { left: parent.left; right: parent.right; top: bar.bottom; bottom: parent.bottom }
         contentWidth: width
-        contentHeight: masonry.implicitHeight + 40
+        contentHeight: tiles.contentHeight + 40
         clip: true
         boundsBehavior: Flickable.StopAtBounds
         ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
 
-        Masonry {
+        // The masonry is placed in C++ for every document; only the tiles near the view exist.
+        Item {
             id: masonry
             x: 20
             y: 20
             width: flick.width - 40
-            columns: screen.width >= 700 ? 3 : 2
-            spacing: 20
-            viewTop: flick.contentY - y
-            viewHeight: flick.height
+            height: tiles.contentHeight
 
-            AddTile { onActivated: picker.open() }
+            AddTile {
+                id: addTile
+                width: tiles.columnWidth
+                onActivated: picker.open()
+            }
             Repeater {
-                model: screen.app.gallery
+                model: GalleryWindow {
+                    id: tiles
+                    source: screen.app.gallery
+                    width: masonry.width
+                    columns: screen.width >= 700 ? 3 : 2
+                    spacing: 20
+                    leadHeight: addTile.height
+                    viewTop: flick.contentY - masonry.y
+                    viewHeight: flick.height
+                }
                 delegate: GalleryTile {
-                    onTapped: screen.app.openStored(index)
+                    width: tiles.columnWidth
+                    onTapped: screen.app.openStored(documentIndex)
                     onLongPressed: {
                         Haptics.impact("medium")
-                        screen.pendingDelete = index
+                        screen.pendingDelete = documentIndex
                         deleteDialog.open()
                     }
+                    // Moving through the tiles from the keyboard scrolls each into view, which
+                    // also brings the next ones into being.
+                    onActiveFocusChanged: if (activeFocus) flick.contentY = tiles.viewTopShowing(documentIndex, flick.contentY - masonry.y) + masonry.y
                 }
             }
         }

@@ -7,14 +7,17 @@ LongPressButton {
 
     required property string pictureUrl
     required property real aspect
-    required property int index
-    // Set by the masonry: within a screen's height of what is shown. Only then is the
-    // picture loaded; further away it is let go.
-    property bool nearView: false
+    // The document's place in the collection, and the tile's in the masonry. Tiles exist only
+    // near the view, so each loads its picture as it is made.
+    required property int documentIndex
+    required property real tileX
+    required property real tileY
 
+    x: tile.tileX
+    y: tile.tileY
     // Known before the picture is read, so tiles never move when pictures arrive.
     height: width * tile.aspect
-    objectName: "galleryTile" + index
+    objectName: "galleryTile" + documentIndex
 
     Rectangle {
         anchors.fill: parent
@@ -26,7 +29,7 @@ LongPressButton {
         id: picture
         objectName: "galleryTilePicture"
         anchors.fill: parent
-        source: tile.nearView ? tile.pictureUrl : ""
+        source: tile.pictureUrl
         sourceSize.width: Math.max(1, Math.round(tile.width * 2))
         fillMode: Image.PreserveAspectFit
         asynchronous: true
