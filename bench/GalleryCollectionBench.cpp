@@ -170,9 +170,13 @@ int galleryRun(const QString& store)
         const auto [shown, ready] = tilesInView();
         std::fprintf(stderr, "the first thumbnails did not all arrive: %d of %d tiles in view ready\n", ready, shown);
     }
+    // The frame that shows the last picture may already be drawn by the time the poll sees
+    // it ready, and an idle window draws no more (waiting for one was why this measurement
+    // never ended at times): one more frame is asked for, which adds at most a frame.
     bool swapped = false;
     QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] { swapped = true; });
-    waitFor([&] { return swapped; });
+    window->update();
+    waitFor([&] { return swapped; }, 5000);
     std::printf("shown\n");
     std::fflush(stdout);
 
@@ -209,7 +213,8 @@ int galleryRun(const QString& store)
         return 2;
     waitFor([&] { return !session->picture()->busy() && !session->picture()->image().isNull(); });
     swapped = false;
-    waitFor([&] { return swapped; });
+    window->update();
+    waitFor([&] { return swapped; }, 5000);
     std::printf("open %.0f ms\n", opening.nsecsElapsed() / 1e6);
     return 0;
 }
@@ -220,6 +225,7 @@ int main(int argc, char** argv)
 {
     if (argc == 3 && qstrcmp(argv[1], "--gallery-run") == 0)
         return galleryRun(QString::fromLocal8Bit(argv[2]));
+    std::setvbuf(stdout, nullptr, _IOLBF, 0); // each figure as it comes, also into a file
     QCoreApplication app(argc, argv);
     std::vector<int> counts{10, 1000};
     for (int i = 1; i < argc; ++i)

@@ -1,4 +1,5 @@
-// The gallery in the real window: deleting asks first, and a grab waits for the thumbnails.
+// The gallery in the real window: deleting asks first, a grab waits for the thumbnails, and
+// only the tiles near the view exist while the keyboard still reaches every one.
 
 #include "WindowHarness.h"
 
@@ -63,6 +64,43 @@ TEST(Gallery, DeleteAsksFirstAndOnlyDeleteRemovesTheDocumentAndItsFiles)
     EXPECT_EQ(ModelFileManager(harness.data().folders()).loadAll().size(), 1) << "the collection file too";
     EXPECT_NE(harness.application().gallery()->document(0)->imageFileName(), first->imageFileName());
     EXPECT_EQ(harness.findItem(QStringLiteral("galleryTile1")), nullptr);
+}
+
+// Forty documents at three columns: the last ones lie several screens down and have no
+// tile yet. Tab walks the tiles in collection order, each scrolled fully into view as it
+// takes the focus, down to the last.
+TEST(Gallery, OnlyTilesNearTheViewExistAndTabStillReachesEveryDocument)
+{
+    constexpr int count = 40;
+    WindowHarness harness;
+    storeDocuments(harness.data(), count);
+    harness.start();
+    ASSERT_EQ(harness.application().gallery()->rowCount(), count);
+    ASSERT_NE(harness.findItem(QStringLiteral("galleryTile0")), nullptr);
+    EXPECT_EQ(harness.findItem(QStringLiteral("galleryTile%1").arg(count - 1)), nullptr);
+    QQuickItem* flick = harness.item(QStringLiteral("galleryFlick"));
+    ASSERT_NE(flick, nullptr);
+
+    QList<int> visited;
+    for (int i = 0; i < 3 * count && (visited.isEmpty() || visited.back() != count - 1); ++i) {
+        QTest::keyClick(harness.window(), Qt::Key_Tab);
+        QQuickItem* focused = harness.window()->activeFocusItem();
+        const QString name = focused ? focused->objectName() : QString();
+        if (!name.startsWith(QLatin1String("galleryTile")))
+            continue;
+        const int index = name.mid(11).toInt();
+        if (!visited.isEmpty() && visited.back() == index)
+            continue;
+        visited.push_back(index);
+        const QRectF view = flick->mapRectToScene(QRectF(0, 0, flick->width(), flick->height()));
+        const QRectF tile = focused->mapRectToScene(QRectF(0, 0, focused->width(), focused->height()));
+        EXPECT_TRUE(view.contains(tile)) << "tile " << index << " at " << tile.y() << " in a view to " << view.bottom();
+    }
+    QList<int> expected;
+    for (int i = 0; i < count; ++i)
+        expected.push_back(i);
+    EXPECT_EQ(visited, expected);
+    EXPECT_EQ(harness.findItem(QStringLiteral("galleryTile0")), nullptr) << "far above the view by now";
 }
 
 TEST(Gallery, AGrabWaitsForTheThumbnailsAndLeavesTheCollectionAsItWas)
