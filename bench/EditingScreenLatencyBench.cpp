@@ -2,7 +2,8 @@
 // limit (values on) or the blur radius (blur on), in the running application: a 1500 × 1125
 // photo in a 1200 × 900 window. Each mouse move on the slider is timed from the moment it is
 // sent until the window has shown a frame after the picture made for it arrived (the picture
-// made for the newest settings; a render that started earlier and is dropped does not count).
+// made for the settings of that move or later ones, also one shown while the picture for
+// the newest settings is still being made).
 // Moves are sent every 16 ms, as a 60 Hz pointer would.
 //
 // On the offscreen platform a window repaints on a timer (about 16 ms unless
@@ -92,22 +93,23 @@ int main(int argc, char** argv)
     struct Pending
     {
         qint64 sentNs;
+        quint64 generation; // of the settings the move made
     };
     std::deque<Pending> pending, ready;
     std::vector<double> toFrame, toPicture;
     QElapsedTimer clock;
     clock.start();
-    // A picture delivered while no newer one is on its way shows every move sent so far.
-    QObject::connect(&picture, &app::ProcessedPicture::imageChanged, window, [&] {
-        if (picture.busy())
-            return;
+    // A picture shows every move whose settings it was made for or that came before them,
+    // including a picture shown while a newer one is still being made.
+    const auto resolve = [&] {
         const qint64 now = clock.nsecsElapsed();
-        for (const Pending& p : pending) {
-            toPicture.push_back((now - p.sentNs) / 1e6);
-            ready.push_back(p);
+        while (!pending.empty() && pending.front().generation <= picture.shownGeneration()) {
+            toPicture.push_back((now - pending.front().sentNs) / 1e6);
+            ready.push_back(pending.front());
+            pending.pop_front();
         }
-        pending.clear();
-    });
+    };
+    QObject::connect(&picture, &app::ProcessedPicture::imageChanged, window, resolve);
     QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] {
         const qint64 now = clock.nsecsElapsed();
         for (const Pending& p : ready)
@@ -128,8 +130,11 @@ int main(int argc, char** argv)
         if (x == lastX)
             x += 1; // every move changes the setting
         lastX = x;
-        pending.push_back({clock.nsecsElapsed()});
+        const qint64 sent = clock.nsecsElapsed();
         QTest::mouseMove(window, start + QPoint(x, 0), 0);
+        // The slider writes the setting within the move, and the picture is asked for then.
+        pending.push_back({sent, picture.generation()});
+        resolve(); // a move that changed nothing is shown already
         QTest::qWait(16);
     }
     QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, start + QPoint(lastX, 0));

@@ -133,8 +133,19 @@ void ProcessedPicture::refresh()
 
 void ProcessedPicture::deliver(quint64 generation, const QImage& picture)
 {
-    if (generation != m_generation)
-        return; // made for settings that have changed since
+    if (generation != m_generation) {
+        // Made for settings that have changed since; the picture for the newest is on its
+        // way. When every change outruns a render (a blur-radius drag on a large picture),
+        // dropping these would hold the old picture until the pointer stops, so one newer
+        // than the picture on screen is shown meanwhile: still busy, and not kept as the
+        // document's picture.
+        if (generation > m_shownGeneration && !picture.isNull()) {
+            m_shownGeneration = generation;
+            m_image = picture;
+            Q_EMIT imageChanged();
+        }
+        return;
+    }
     if (m_document.isAnyImageEffectEnabled()) {
         if (!picture.isNull())
             m_document.setCachedImage(CacheKey::reference, picture);
@@ -147,6 +158,7 @@ void ProcessedPicture::deliver(quint64 generation, const QImage& picture)
 void ProcessedPicture::show(const QImage& picture)
 {
     setBusy(false, QString());
+    m_shownGeneration = m_generation;
     if (picture.cacheKey() == m_image.cacheKey())
         return;
     m_image = picture;

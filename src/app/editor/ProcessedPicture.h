@@ -37,6 +37,10 @@ public:
     QImage image() const { return m_image; }
     QSize size() const { return m_image.size(); }
     bool busy() const { return m_busy; }
+    // Every change of the settings asks for a picture of a new generation; the picture on
+    // screen was made for `shownGeneration`, at most `generation`.
+    quint64 generation() const { return m_generation; }
+    quint64 shownGeneration() const { return m_shownGeneration; }
     bool waiting() const;
     QString busyText() const;
 
@@ -59,6 +63,7 @@ private:
     MainScreenViewModel& m_document;
     std::shared_ptr<RenderState> m_state;
     quint64 m_generation = 0;
+    quint64 m_shownGeneration = 0;
     QImage m_image;
     bool m_busy = false;
     QString m_busyText;
