@@ -29,6 +29,11 @@ AppInstance::~AppInstance()
     const auto roots = m_engine.rootObjects();
     for (QObject* root : roots)
         delete root;
+    // Repeaters hand their items to deleteLater, nested ones one round after their parents, and
+    // the event loop has ended: delete them now, while the session and controllers their
+    // bindings read still exist.
+    for (int round = 0; round < 8; ++round)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ProcessedPicture::waitForWorkers();
     CompareController::waitForWorkers();
 }
