@@ -155,3 +155,20 @@ TEST(HeadRender, TransparencyAndLightShowAsSet)
     ASSERT_TRUE(dimmer);
     EXPECT_LT(meanBrightness(*dimmer, false), meanBrightness(*fromRight, false) - 20);
 }
+
+TEST(HeadRender, MovingTheSpotlightRelightsTheLiveView)
+{
+    PortraitSimplificationModel model;
+    model.setTextureOpacity(1);
+    model.setLightIntensity(1000);
+    model.setIsEditingLightingPosition(true);
+    SimplifiedPortraitSceneView view(&model);
+    view.setSize(QSizeF(300, 400));
+    view.update(true);
+    view.applyCameraState(model.pitch(), model.yaw(), model.roll(), model.cameraPosition(), std::nullopt);
+    const QImage before = view.renderFrame(QSize(300, 400), 2).copy();
+    view.moveSpotlight(QPointF(250, 0)); // the light goes 25 units to the painter's right
+    const QImage after = view.renderFrame(QSize(300, 400), 2).copy();
+    EXPECT_GT(meanBrightness(after, false) - meanBrightness(after, true),
+              meanBrightness(before, false) - meanBrightness(before, true) + 20);
+}

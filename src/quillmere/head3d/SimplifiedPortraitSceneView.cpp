@@ -321,6 +321,14 @@ void SimplifiedPortraitSceneView::moveSpotlight(QPointF translation)
     SceneKitManager::shared().broadcastSpotlightPosition(kind(), p.x, p.y, p.z);
 }
 
+void SimplifiedPortraitSceneView::storeSpotlightPosition()
+{
+    if (!m_model || !m_scene.spotlightNode)
+        return;
+    const glm::vec3 p = m_scene.spotlightNode->worldPosition();
+    m_model->setLightPosition(SCNVector3{p.x, p.y, p.z});
+}
+
 void SimplifiedPortraitSceneView::oneFingerPan(GestureState state, QPointF translation, QPointF location)
 {
     if (!m_model)
