@@ -128,11 +128,15 @@ TEST(HeadGestures, WhileTheLightMovesDragsMoveItAndCameraGesturesAreIgnored)
     gestures.singleDrag(GestureState::began, {}, {100, 100}, false);
     gestures.singleDrag(GestureState::changed, {20, 0}, {120, 100}, false);
     gestures.singleDrag(GestureState::changed, {50, 0}, {150, 100}, false);
-    gestures.singleDrag(GestureState::ended, {50, 0}, {150, 100}, false);
+    // A pointer's end reports no movement: the light stays where the drag left it.
+    gestures.singleDrag(GestureState::ended, {}, {150, 100}, false);
     QCoreApplication::processEvents();
-    EXPECT_NEAR(glm::distance(view.scene().spotlightNode->worldPosition(), light), 5.0, 1e-3);
+    const glm::vec3 moved = view.scene().spotlightNode->worldPosition();
+    EXPECT_NEAR(glm::distance(moved, light), 5.0, 1e-3);
     EXPECT_EQ(model.yaw(), yaw);
-    EXPECT_EQ(model.lightPosition(), (SCNVector3{0, 10, 6})) << "the moved light lives in the views only";
+    // Stored at the end, so the export and a reopened document show the light there too.
+    EXPECT_NEAR(glm::distance(glm::vec3(model.lightPosition().x, model.lightPosition().y, model.lightPosition().z), moved),
+                0.0, 1e-4);
 
     gestures.wheel({0, 240}, false);
     gestures.twoFingers(GestureState::began, 1, 0, {});

@@ -6,6 +6,9 @@
 #include <QDir>
 #include <QPainter>
 
+#include <algorithm>
+#include <array>
+
 using namespace quillmere;
 using namespace quillmere::head3d;
 
@@ -99,4 +102,73 @@ TEST(HeadRender, FiveAnglesOfEveryHead)
         keep(*image, QStringLiteral("proportions-") + QLatin1String(angle.name), sheet, column++);
     }
     saveSheet(sheet, QStringLiteral("proportions"));
+}
+
+namespace {
+
+// Mean brightness of the head's opaque pixels in one half of the frame.
+double meanBrightness(const QImage& image, bool leftHalf)
+{
+    double sum = 0;
+    int count = 0;
+    const int from = leftHalf ? 0 : image.width() / 2;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = from; x < from + image.width() / 2; ++x)
+            if (const QRgb p = image.pixel(x, y); qAlpha(p) == 255) {
+                sum += qGray(p);
+                ++count;
+            }
+    return count ? sum / count : 0;
+}
+
+} // namespace
+
+TEST(HeadRender, TransparencyAndLightShowAsSet)
+{
+    PortraitSimplificationModel model;
+    model.setTextureOpacity(0.5);
+    const auto half = SimplifiedPortraitSceneView::render(model, QSize(300, 400), 2);
+    ASSERT_TRUE(half);
+    // Most of the head is plane, not outline: its usual alpha is the slider's value, once.
+    std::array<int, 256> alphas{};
+    for (int y = 0; y < half->height(); ++y)
+        for (int x = 0; x < half->width(); ++x)
+            if (const int a = qAlpha(half->pixel(x, y)); a > 0 && a < 255)
+                ++alphas[std::size_t(a)];
+    const auto usual = int(std::max_element(alphas.begin(), alphas.end()) - alphas.begin());
+    EXPECT_NEAR(usual, 128, 3);
+
+    // A light from the painter's left lights the planes on the left, and the other way round.
+    model.setTextureOpacity(1);
+    model.setLightIntensity(1000);
+    model.setOutlineColor(Colour{0, 0, 0, 0});
+    model.setLightPosition(SCNVector3{-20, 0, 2});
+    const auto fromLeft = SimplifiedPortraitSceneView::render(model, QSize(300, 400), 2);
+    model.setLightPosition(SCNVector3{20, 0, 2});
+    const auto fromRight = SimplifiedPortraitSceneView::render(model, QSize(300, 400), 2);
+    ASSERT_TRUE(fromLeft && fromRight);
+    EXPECT_GT(meanBrightness(*fromLeft, true), meanBrightness(*fromLeft, false) + 20);
+    EXPECT_GT(meanBrightness(*fromRight, false), meanBrightness(*fromRight, true) + 20);
+    // A dimmer light darkens the lit side.
+    model.setLightIntensity(300);
+    const auto dimmer = SimplifiedPortraitSceneView::render(model, QSize(300, 400), 2);
+    ASSERT_TRUE(dimmer);
+    EXPECT_LT(meanBrightness(*dimmer, false), meanBrightness(*fromRight, false) - 20);
+}
+
+TEST(HeadRender, MovingTheSpotlightRelightsTheLiveView)
+{
+    PortraitSimplificationModel model;
+    model.setTextureOpacity(1);
+    model.setLightIntensity(1000);
+    model.setIsEditingLightingPosition(true);
+    SimplifiedPortraitSceneView view(&model);
+    view.setSize(QSizeF(300, 400));
+    view.update(true);
+    view.applyCameraState(model.pitch(), model.yaw(), model.roll(), model.cameraPosition(), std::nullopt);
+    const QImage before = view.renderFrame(QSize(300, 400), 2).copy();
+    view.moveSpotlight(QPointF(250, 0)); // the light goes 25 units to the painter's right
+    const QImage after = view.renderFrame(QSize(300, 400), 2).copy();
+    EXPECT_GT(meanBrightness(after, false) - meanBrightness(after, true),
+              meanBrightness(before, false) - meanBrightness(before, true) + 20);
 }

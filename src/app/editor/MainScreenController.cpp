@@ -4,6 +4,7 @@
 #include "editor/DocumentObserver.h"
 #include "editor/EffectRow.h"
 #include "editor/SegmentationNetwork.h"
+#include "shell/DeleteAfterScreens.h"
 #include "screens/HelpTopics.h"
 
 #include <algorithm>
@@ -26,12 +27,9 @@ MainScreenController::~MainScreenController() = default;
 void MainScreenController::rebuild()
 {
     const std::optional<ControlID> selected = m_screen.selectedControl();
-    // Later, not now: the screens still show the old ones until they hear of the new list,
-    // and a control's own action may be what rebuilt it.
-    for (QObject* old : std::as_const(m_controls))
-        old->deleteLater();
-    for (QObject* old : std::as_const(m_effects))
-        old->deleteLater();
+    // The old entries go later, not now: a control's own action may be what rebuilt the list,
+    // and the delegates showing them must go first.
+    const QList<QObject*> oldEntries = m_controls + m_effects;
     m_controls.clear();
     m_effects.clear();
     MainScreenViewModel& document = m_screen.document();
@@ -58,6 +56,8 @@ void MainScreenController::rebuild()
                                     : std::nullopt);
     Q_EMIT controlsChanged();
     Q_EMIT stateChanged();
+    for (QObject* old : oldEntries)
+        deleteAfterScreens(old);
 }
 
 void MainScreenController::documentChanged()

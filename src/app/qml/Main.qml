@@ -27,12 +27,15 @@ ApplicationWindow {
     }
 
     // The editing screens while a document is open (a repeater of one: a component bound
-    // to this file cannot go through a Loader on Qt 6.4).
+    // to this file cannot go through a Loader on Qt 6.4). Each screen keeps the session it
+    // was made for: when the session closes, the screen goes with it instead of living on
+    // for a moment with no session under its bindings.
     Repeater {
-        model: window.app.session ? 1 : 0
+        model: window.app.session ? [window.app.session] : []
         TabBarScreen {
+            required property EditorSession modelData
             anchors.fill: parent
-            session: window.app.session
+            session: modelData
             onCloseRequested: window.app.closeSession()
         }
     }

@@ -29,6 +29,11 @@ AppInstance::~AppInstance()
     const auto roots = m_engine.rootObjects();
     for (QObject* root : roots)
         delete root;
+    // Repeaters hand their items to deleteLater, nested ones one round after their parents, and
+    // the event loop has ended: delete them now, while the session and controllers their
+    // bindings read still exist.
+    for (int round = 0; round < 8; ++round)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ProcessedPicture::waitForWorkers();
     CompareController::waitForWorkers();
 }
@@ -51,6 +56,11 @@ std::optional<QString> AppInstance::start()
 
     // Dark whatever the system says.
     qputenv("QT_QUICK_CONTROLS_MATERIAL_THEME", "Dark");
+    // Qt holds a window's repaint request back 5 ms by default, to gather more changes; a
+    // drag's frame should go out at once, and the display's refresh still paces the frames.
+    // Read once, at the first repaint request: so set before the window exists.
+    if (!qEnvironmentVariableIsSet("QT_QPA_UPDATE_IDLE_TIME"))
+        qputenv("QT_QPA_UPDATE_IDLE_TIME", "0");
     static const bool styled = [] {
         QQuickStyle::setStyle(QStringLiteral("Material"));
         return true;

@@ -1,4 +1,5 @@
 #include "shell/Application.h"
+#include "shell/DeleteAfterScreens.h"
 
 #include "editor/SegmentationNetwork.h"
 #include "imaging/MaskCache.h"
@@ -102,7 +103,7 @@ void Application::closeSession()
     m_session = nullptr;
     Q_EMIT sessionChanged();
     Q_EMIT busyChanged();
-    session->deleteLater();
+    deleteAfterScreens(session);
     m_gallery.reload();
 }
 

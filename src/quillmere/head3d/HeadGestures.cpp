@@ -48,9 +48,15 @@ void HeadGestures::singleDrag(GestureState state, QPointF translation, QPointF l
     if (state == GestureState::began)
         m_lastLightTranslation = QPointF();
     if (isMovingSpotlight()) {
-        // The light follows each step of the drag, not the drag from its start.
-        simplified()->moveSpotlight(translation - m_lastLightTranslation);
-        m_lastLightTranslation = translation;
+        // The light follows each step of the drag, not the drag from its start. The end carries
+        // no step (a pointer's end may report no movement at all, which would send the light
+        // back where the drag began); it keeps the light where the painter left it.
+        if (state == GestureState::changed) {
+            simplified()->moveSpotlight(translation - m_lastLightTranslation);
+            m_lastLightTranslation = translation;
+        } else if (state == GestureState::ended) {
+            simplified()->storeSpotlightPosition();
+        }
         m_singleDragRunning = false;
         return;
     }

@@ -164,10 +164,15 @@ void SimplifiedPortraitSceneView::applyTextureOpacity(Node& node, double opacity
     if (!node.geometry)
         return;
     auto materials = node.geometry->materials();
+    // The opacity goes on once: the renderer multiplies a colour's alpha by the transparency,
+    // so setting both would show the slider's 0.5 as a quarter.
     for (auto& material : materials) {
-        if (material->diffuseTexture.isNull())
+        if (material->diffuseTexture.isNull()) {
             material->diffuse.a = float(opacity);
-        material->transparency = float(opacity);
+            material->transparency = 1;
+        } else {
+            material->transparency = float(opacity);
+        }
     }
     node.geometry->setMaterials(std::move(materials));
 }
@@ -314,6 +319,14 @@ void SimplifiedPortraitSceneView::moveSpotlight(QPointF translation)
     m_scene.root->applyConstraints();
     const glm::vec3 p = spot->worldPosition();
     SceneKitManager::shared().broadcastSpotlightPosition(kind(), p.x, p.y, p.z);
+}
+
+void SimplifiedPortraitSceneView::storeSpotlightPosition()
+{
+    if (!m_model || !m_scene.spotlightNode)
+        return;
+    const glm::vec3 p = m_scene.spotlightNode->worldPosition();
+    m_model->setLightPosition(SCNVector3{p.x, p.y, p.z});
 }
 
 void SimplifiedPortraitSceneView::oneFingerPan(GestureState state, QPointF translation, QPointF location)

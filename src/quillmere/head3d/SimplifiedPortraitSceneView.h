@@ -43,6 +43,9 @@ public:
 
     // The spot light follows the pan in the camera's plane; `translation` since the last call.
     void moveSpotlight(QPointF translation);
+    // Writes where the light now is into the model, so the export, the other views and a
+    // reopened document light the head as this view does.
+    void storeSpotlightPosition();
 
     // Sculpting.
     const std::optional<PortraitEditableMesh>& editableMesh() const { return m_mesh; }

@@ -259,9 +259,9 @@ glm::vec3 shade(const Material& m, const glm::vec3& worldPoint, const glm::vec3&
         }
         const glm::vec3 lp = node->worldPosition();
         const glm::vec3 toLight = glm::normalize(lp - worldPoint);
-        // Half-wrapped diffuse: planes turned a little away from the light still read apart
-        // from those turned far away, as on a painter's plaster head.
-        const float lambert = std::max(0.0f, (glm::dot(worldNormal, toLight) + 0.5f) / 1.5f);
+        // Plain Lambert: planes turned away from the light fall to the ambient light alone, so
+        // the light and shadow shapes read as on a plaster head under one lamp.
+        const float lambert = std::max(0.0f, glm::dot(worldNormal, toLight));
         // The spot looks along its node's -z axis.
         const glm::vec3 axis = glm::normalize(node->worldOrientation() * glm::vec3(0, 0, -1));
         const float cosAngle = glm::dot(-toLight, axis);
@@ -275,6 +275,24 @@ glm::vec3 shade(const Material& m, const glm::vec3& worldPoint, const glm::vec3&
         light += l->colour * strength * lambert * cone;
     }
     return light;
+}
+
+// Light adds up in linear terms, and the screen shows sRGB: without the conversion a face lit
+// at a third of full strength would show near black, and the planes would all read as one
+// dark grey however the light is placed.
+float linearToSrgb(float c)
+{
+    c = std::clamp(c, 0.0f, 1.0f);
+    return c <= 0.0031308f ? 12.92f * c : 1.055f * std::pow(c, 1.0f / 2.4f) - 0.055f;
+}
+
+glm::vec3 litColour(const Material& m, const glm::vec3& light)
+{
+    const glm::vec3 linear = glm::vec3(m.diffuse) * light;
+    const glm::vec3 shown = m.lightingModel == LightingModel::constant
+                                ? linear
+                                : glm::vec3(linearToSrgb(linear.r), linearToSrgb(linear.g), linearToSrgb(linear.b));
+    return glm::min(shown + glm::vec3(m.emission), glm::vec3(1));
 }
 
 glm::vec4 sampleTexture(const QImage& image, float u, float v)
@@ -433,7 +451,7 @@ void buildTriangles(Frame& frame, const std::vector<DrawItem>& items, const View
                 const glm::vec3 litNormal = facesEye ? worldNormal : -worldNormal;
                 const glm::vec3 centroid = (p0 + p1 + p2) / 3.0f;
                 const glm::vec3 light = shade(m, centroid, litNormal, lights);
-                const glm::vec3 rgb = glm::min(glm::vec3(m.diffuse) * light + glm::vec3(m.emission), glm::vec3(1));
+                const glm::vec3 rgb = litColour(m, light);
                 const glm::vec3 viewNormal = glm::normalize(glm::mat3(camera.view) * litNormal);
                 // The light at the corners, for lit faces wholly in front of the eye.
                 RasterTriangle corners;
@@ -448,8 +466,7 @@ void buildTriangles(Frame& frame, const std::vector<DrawItem>& items, const View
                     }
                     corners.x[v] = (c.x / c.w + 1) / 2 * W - ox;
                     corners.y[v] = (1 - c.y / c.w) / 2 * H - oy;
-                    cornerRgb[v] = glm::min(glm::vec3(m.diffuse) * shade(m, ps[v], litNormal, lights) + glm::vec3(m.emission),
-                                            glm::vec3(1));
+                    cornerRgb[v] = litColour(m, shade(m, ps[v], litNormal, lights));
                 }
                 if (lightAcross) {
                     const float det = (corners.x[1] - corners.x[0]) * (corners.y[2] - corners.y[0])
