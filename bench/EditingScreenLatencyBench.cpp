@@ -61,22 +61,38 @@ int main(int argc, char** argv)
     MainScreenViewModel& document = *session->document();
     app::ProcessedPicture& picture = *session->picture();
 
-    // The tool's panel open (its on/off pair in place), then its settings sheet, as a
-    // painter opens them; the effect on and shown once.
+    // As a painter does it: the tool's panel opened, the effect switched on there and shown
+    // once, then its settings sheet opened.
     QQuickItem* control = waitForItem(window, blurDrag ? QStringLiteral("control_Blur") : QStringLiteral("control_Values"));
     if (!control)
         return 2;
     click(window, control);
-    waitStill(waitForItem(window, QStringLiteral("offButton")));
-    if (QQuickItem* settings = waitForItem(window, QStringLiteral("settingsButton")))
-        click(window, settings);
-    waitStill(waitForItem(window, QStringLiteral("sheetHandle")));
-    if (blurDrag)
-        document.blurModel()->setIsBlurEnabled(true);
-    else
-        document.valuesModel()->setIsValueVisualisationEnabled(true);
-    if (!waitFor([&] { return !picture.busy(); }))
+    QQuickItem* on = nullptr;
+    waitFor([&] { return (on = findNear(control, QStringLiteral("onButton"))) && on->width() > 0; }, 10000);
+    if (!waitStill(on)) {
+        std::fprintf(stderr, "the panel did not open\n");
         return 2;
+    }
+    click(window, on);
+    if (!waitFor([&] {
+            return (blurDrag ? document.blurModel()->isBlurEnabled()
+                             : document.valuesModel()->isValueVisualisationEnabled())
+                   && !picture.busy();
+        })) {
+        std::fprintf(stderr, "the effect did not come on\n");
+        return 2;
+    }
+    // Switching an effect makes the tab's controls anew; their old items go a moment later.
+    QTest::qWait(500);
+    // The panel's own settings button, beside its on/off pair (the gallery and the other
+    // panels keep others of that name).
+    QQuickItem* settings = findNear(waitForItem(window, blurDrag ? QStringLiteral("control_Blur")
+                                                                 : QStringLiteral("control_Values")),
+                                    QStringLiteral("settingsButton"));
+    if (settings)
+        click(window, settings);
+    if (!waitStill(waitForItem(window, QStringLiteral("sheetHandle"))))
+        std::fprintf(stderr, "the settings sheet did not open\n");
     QQuickItem* target = waitForItem(window, blurDrag ? QStringLiteral("blurRadiusSliderControl")
                                                        : QStringLiteral("valueHandle3"));
     if (!target) {

@@ -80,6 +80,16 @@ inline QQuickItem* find(QQuickItem* root, const QString& name)
     return nullptr;
 }
 
+// The visible item of that name nearest to `from`: in its own subtree, else in its parent's,
+// and so on up (each tab and panel keeps items of the same names, such as "onButton").
+inline QQuickItem* findNear(QQuickItem* from, const QString& name)
+{
+    QQuickItem* found = nullptr;
+    for (QQuickItem* around = from; around && !found; around = around->parentItem())
+        found = find(around, name);
+    return found;
+}
+
 inline bool waitFor(const std::function<bool()>& done, int ms = 60000)
 {
     QElapsedTimer timer;
@@ -100,22 +110,25 @@ inline QQuickItem* waitForItem(QQuickWindow* window, const QString& name, int ms
     return item;
 }
 
-// Waits until the item has stood still for three polls in a row (longer than a frame of
-// any running animation, such as a sheet sliding in).
+// Waits until the item has stood still for three polls 50 ms apart (longer than a frame of
+// any running animation, such as a capsule opening or a sheet sliding in).
 inline bool waitStill(QQuickItem* item, int ms = 3000)
 {
     if (!item)
         return false;
+    QElapsedTimer timer;
+    timer.start();
     QRectF last;
     int still = 0;
-    return waitFor(
-        [&] {
-            const QRectF now = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
-            still = now == last ? still + 1 : 0;
-            last = now;
-            return still >= 3;
-        },
-        ms);
+    while (still < 3) {
+        if (timer.elapsed() > ms)
+            return false;
+        QTest::qWait(50);
+        const QRectF now = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        still = now == last ? still + 1 : 0;
+        last = now;
+    }
+    return true;
 }
 
 inline void click(QQuickWindow* window, QQuickItem* item)
