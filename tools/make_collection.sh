@@ -4,6 +4,10 @@
 # values, blur, black and white, outline, grid and grid lines. For the gallery benchmarks.
 #
 #   tools/make_collection.sh DIR COUNT PICTURE...
+#
+# Every CLI save rewrites the whole collection, so 1000 documents take about half an hour.
+# For the benchmark's own collection (photo-like pictures, made in seconds and kept in
+# DIR/COUNT/collection): build/bench/quillmere_gallery_collection_bench --sizes=COUNT --keep-in=DIR
 set -euo pipefail
 cli="$(dirname "$0")/../build/src/cli/quillmere-cli"
 dir=$1 count=$2
