@@ -47,6 +47,13 @@ bool EditorSession::save()
     return written;
 }
 
+bool EditorSession::close()
+{
+    const bool written = save();
+    disconnect(qApp, nullptr, this, nullptr);
+    return written;
+}
+
 QImage EditorSession::exportPicture()
 {
     MainScreenViewModel& document = *m_shell.document();

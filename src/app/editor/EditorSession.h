@@ -43,6 +43,9 @@ public:
     // The save sequence of the editing screens; false when the collection could not be
     // written (what was stored stays as it was).
     Q_INVOKABLE bool save();
+    // Saves one last time and saves nothing more: a closed session lives on for a moment
+    // while its screens go, and the same document may already be open again by then.
+    bool close();
 
     // The flattened picture the share action hands out: the processed picture at its own
     // size, cropped, flipped, with the guides drawn as thick as on screen.

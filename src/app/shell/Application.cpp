@@ -99,7 +99,7 @@ void Application::closeSession()
     if (!m_session)
         return;
     EditorSession* session = m_session;
-    session->save();
+    session->close();
     m_session = nullptr;
     Q_EMIT sessionChanged();
     Q_EMIT busyChanged();
