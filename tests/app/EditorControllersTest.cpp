@@ -12,6 +12,7 @@
 #include "support/TestSupport.h"
 #include "tools/crop/CropController.h"
 
+#include <algorithm>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -155,23 +156,28 @@ TEST_F(EditorControllers, WheelZoomStepsAboutThePointer)
     EXPECT_NEAR(zoom.offsetX(), 0, 1e-9);
 }
 
-// Settings that change while a picture is being made: the picture shown at the end is the
-// newest settings', and the result made for the older ones never shows.
-TEST_F(EditorControllers, AResultForOlderSettingsIsDropped)
+// Settings that change while a picture is being made: a picture made for settings since
+// changed may show on the way (a drag follows the pointer), but the screen never steps back
+// to an older one, and the picture shown at the end is the newest settings'.
+TEST_F(EditorControllers, PicturesOnTheWayOnlyMoveForwardAndTheNewestEndsOnScreen)
 {
     ASSERT_TRUE(pictureReady());
-    QList<QImage> shown;
-    QObject::connect(session.picture(), &ProcessedPicture::imageChanged, [&] { shown.push_back(session.picture()->image()); });
+    QList<quint64> shown;
+    QObject::connect(session.picture(), &ProcessedPicture::imageChanged,
+                     [&] { shown.push_back(session.picture()->shownGeneration()); });
     document.blurModel()->setBlurRadius(3);
     document.blurModel()->setIsBlurEnabled(true);
     QCoreApplication::processEvents(); // the settings watch runs queued
-    document.blurModel()->setBlurRadius(12);
+    for (int radius = 4; radius <= 12; ++radius) {
+        document.blurModel()->setBlurRadius(radius);
+        QCoreApplication::processEvents();
+    }
     ASSERT_TRUE(QTest::qWaitFor([&] { return !session.picture()->busy() && !shown.isEmpty(); }, 10000));
     QTest::qWait(50);
 
+    EXPECT_TRUE(std::is_sorted(shown.begin(), shown.end())) << "the screen stepped back to an older picture";
+    EXPECT_EQ(session.picture()->shownGeneration(), session.picture()->generation());
     const QImage final = session.picture()->image();
-    for (const QImage& picture : shown)
-        EXPECT_EQ(picture, final) << "a stale picture was shown on the way";
     // The final picture is the stronger blur: its neighbouring pixels differ less.
     document.blurModel()->setBlurRadius(3);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !session.picture()->busy() && session.picture()->image() != final; }, 10000));

@@ -133,8 +133,19 @@ void ProcessedPicture::refresh()
 
 void ProcessedPicture::deliver(quint64 generation, const QImage& picture)
 {
-    if (generation != m_generation)
-        return; // made for settings that have changed since
+    if (generation != m_generation) {
+        // Made for settings that have changed since; the picture for the newest is on its
+        // way. When every change outruns a render (a blur-radius drag on a large picture),
+        // dropping these would hold the old picture until the pointer stops. So one newer
+        // than the picture on screen is shown meanwhile, still busy and not kept as the
+        // document's picture; one older than it is dropped, so the screen never steps back.
+        if (generation > m_shownGeneration && !picture.isNull()) {
+            m_shownGeneration = generation;
+            m_image = picture;
+            Q_EMIT imageChanged();
+        }
+        return;
+    }
     if (m_document.isAnyImageEffectEnabled()) {
         if (!picture.isNull())
             m_document.setCachedImage(CacheKey::reference, picture);
