@@ -1,6 +1,7 @@
 #include "models/ModelFileManager.h"
 
 #include "models/DiagnosticLog.h"
+#include "models/JsonArraySlices.h"
 #include "models/PictureFiles.h"
 
 #include <QDateTime>
@@ -12,6 +13,30 @@
 #include <QThread>
 
 namespace quillmere {
+
+namespace {
+
+// The documents parsed and made one at a time, each parse tree freed before the next is
+// built. For a large collection this takes a fraction of the time of one tree for the whole
+// file, most of which goes to allocating memory. Nothing when any of it fails: the whole
+// file is then read the usual way, which says what is wrong as it always has.
+std::optional<QList<DocumentPtr>> documentsOneByOne(const QByteArray& bytes, const AppFolders& folders)
+{
+    const auto slices = jsonArraySlices(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+    if (!slices)
+        return std::nullopt;
+    QList<DocumentPtr> documents;
+    documents.reserve(qsizetype(slices->size()));
+    try {
+        for (const std::string_view slice : *slices)
+            documents.push_back(MainScreenViewModel::fromJson(Json::parse(slice.begin(), slice.end()), folders));
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+    return documents;
+}
+
+} // namespace
 
 ModelFileManager::ModelFileManager(AppFolders folders)
     : m_folders(std::move(folders))
@@ -85,6 +110,11 @@ ModelFileManager::Collection ModelFileManager::readCollection(bool logErrors)
         return collection;
     }
     const QByteArray bytes = file.readAll();
+    if (auto documents = documentsOneByOne(bytes, m_folders)) {
+        collection.documents = std::move(*documents);
+        collection.state = CollectionState::present;
+        return collection;
+    }
     try {
         const Json array = Json::parse(bytes.constBegin(), bytes.constEnd());
         if (!array.is_array())
