@@ -62,8 +62,9 @@ protected:
                                                                   : QStringLiteral("headProportionsView");
         auto* head = qobject_cast<app::HeadView*>(harness.waitForItem(name));
         EXPECT_NE(head, nullptr);
-        if (head)
+        if (head) {
             EXPECT_TRUE(waitForFrame(head, 0));
+        }
         return head;
     }
 

@@ -184,8 +184,9 @@ TEST(WhatsNew, ShowsOnceAfterAnUpdateOutsideTheSkipList)
         EXPECT_EQ(WhatsNew::checkWhatsNew(settings, c.running), c.shows) << c.stored.value_or("none").toStdString();
         EXPECT_EQ(settings.value(QStringLiteral("lastVersionUsed")).toString(), c.storedAfter.value_or(QString()));
         // The next launch of the same version shows nothing.
-        if (c.running)
+        if (c.running) {
             EXPECT_FALSE(WhatsNew::checkWhatsNew(settings, c.running));
+        }
     }
     EXPECT_EQ(WhatsNew::rows().size(), 3);
     EXPECT_EQ(WhatsNew::rows().front().symbol, QStringLiteral("questionmark.circle"));
