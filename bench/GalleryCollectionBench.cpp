@@ -4,7 +4,9 @@
 //  - `quillmere-cli list`: wall time, median of 5 runs;
 //  - start to first thumbnails: from starting the application (a child process on the
 //    offscreen platform) until its window has shown a frame with the first visible tiles'
-//    pictures, second start of two (warm file cache);
+//    pictures, second start of two (warm file cache), with where the time went (ms since
+//    start at each step: process running, platform up, window exposed, thumbnails ready,
+//    and when the whole collection is listed);
 //  - scrolling the gallery end to end, 40 points a frame: the longest and 95th-percentile
 //    gap between frames (the offscreen platform repaints on a ~16 ms timer), and the
 //    resident memory (VmRSS, peak VmHWM) after it;
@@ -118,14 +120,23 @@ bool makeCollection(const QString& dataDir, int count)
 }
 
 // The child: the gallery on screen, then the scroll, the memory and the opening.
-int galleryRun(const QString& store)
+int galleryRun(const QString& store, qint64 startedAt)
 {
+    // Where the start's time goes, on stderr: ms since the parent started this process.
+    const auto mark = [startedAt](const char* moment) {
+        QElapsedTimer now;
+        now.start();
+        std::fprintf(stderr, "  %-28s %4lld ms\n", moment, now.msecsSinceReference() - startedAt);
+    };
+    mark("process running");
     useOffscreenPlatform();
     int argc = 1;
     char name[] = "gallery";
     char* argv[] = {name, nullptr};
     QGuiApplication app(argc, argv);
+    mark("platform up");
     const auto started = startApplication(store);
+    mark("window exposed");
     if (!started)
         return 2;
     app::AppInstance& instance = *started;
@@ -138,7 +149,6 @@ int galleryRun(const QString& store)
     QQuickItem* flick = waitForItem(window, QStringLiteral("galleryFlick"));
     if (!flick)
         return 2;
-    const int count = instance.application().gallery()->rowCount();
     const auto tilesInView = [&] {
         int shown = 0, ready = 0;
         const QRectF view = flick->mapRectToScene(QRectF(0, 0, flick->width(), flick->height()));
@@ -170,6 +180,7 @@ int galleryRun(const QString& store)
         const auto [shown, ready] = tilesInView();
         std::fprintf(stderr, "the first thumbnails did not all arrive: %d of %d tiles in view ready\n", ready, shown);
     }
+    mark("first thumbnails ready");
     // The frame that shows the last picture may already be drawn by the time the poll sees
     // it ready, and an idle window draws no more (waiting for one was why this measurement
     // never ended at times): one more frame is asked for, which adds at most a frame.
@@ -179,6 +190,9 @@ int galleryRun(const QString& store)
     waitFor([&] { return swapped; }, 5000);
     std::printf("shown\n");
     std::fflush(stdout);
+    // The rest of a large collection joins after the first screenful: the scroll needs all of it.
+    waitFor([&] { return !instance.application().gallery()->loading(); }, 30000);
+    mark("whole collection listed");
 
     QElapsedTimer clock;
     clock.start();
@@ -204,7 +218,7 @@ int galleryRun(const QString& store)
     std::printf("memory after scrolling RSS %.0f MB peak %.0f MB\n", statusMegabytes("VmRSS:"),
                 statusMegabytes("VmHWM:"));
 
-    const int middle = count / 2;
+    const int middle = instance.application().gallery()->rowCount() / 2;
     QElapsedTimer opening;
     opening.start();
     instance.application().openStored(middle);
@@ -223,8 +237,8 @@ int galleryRun(const QString& store)
 
 int main(int argc, char** argv)
 {
-    if (argc == 3 && qstrcmp(argv[1], "--gallery-run") == 0)
-        return galleryRun(QString::fromLocal8Bit(argv[2]));
+    if (argc == 4 && qstrcmp(argv[1], "--gallery-run") == 0)
+        return galleryRun(QString::fromLocal8Bit(argv[2]), QByteArray(argv[3]).toLongLong());
     std::setvbuf(stdout, nullptr, _IOLBF, 0); // each figure as it comes, also into a file
     QCoreApplication app(argc, argv);
     std::vector<int> counts{10, 1000};
@@ -269,7 +283,8 @@ int main(int argc, char** argv)
             child.setProcessChannelMode(QProcess::SeparateChannels);
             QElapsedTimer start;
             start.start();
-            child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gallery-run"), store});
+            child.start(QCoreApplication::applicationFilePath(),
+                        {QStringLiteral("--gallery-run"), store, QString::number(start.msecsSinceReference())});
             QByteArray out;
             double shown = -1;
             while (child.state() != QProcess::NotRunning || child.bytesAvailable()) {
@@ -280,6 +295,7 @@ int main(int argc, char** argv)
             }
             if (run == 1) {
                 std::printf("start to first thumbnails on screen: %.0f ms\n", shown);
+                std::printf("%s", child.readAllStandardError().constData());
                 std::printf("%s", out.replace("shown\n", "").constData());
             }
         }

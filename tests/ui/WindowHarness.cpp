@@ -52,6 +52,7 @@ void WindowHarness::start()
     window()->resize(m_size);
     window()->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window()));
+    ASSERT_TRUE(waitFor([this] { return !application().gallery()->loading(); }, 10000));
     QCoreApplication::processEvents();
 }
 

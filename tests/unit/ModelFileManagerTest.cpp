@@ -224,5 +224,36 @@ TEST_F(Store, LoadedDocumentsBelongToTheCallingThread)
     EXPECT_EQ(documents[0]->gridModel()->thread(), QThread::currentThread());
 }
 
+// The start of a large collection shows before the rest is made: the first documents in
+// stored order, all of them when there are fewer, and nothing (the full load then says why)
+// for a collection that is missing or cannot be read.
+TEST_F(Store, TheFirstDocumentsLoadOnTheirOwn)
+{
+    EXPECT_EQ(store.loadFirst(2), std::nullopt) << "no collection file yet";
+    QStringList names;
+    for (int seed = 20; seed < 23; ++seed) {
+        auto document = newDocument(seed);
+        store.save(*document);
+        names.push_back(document->imageFileName());
+    }
+    const auto namesOf = [](const std::optional<QList<DocumentPtr>>& documents) {
+        QStringList result;
+        for (const DocumentPtr& document : documents.value_or(QList<DocumentPtr>{}))
+            result.push_back(document->imageFileName());
+        return result;
+    };
+    EXPECT_EQ(namesOf(store.loadFirst(2)), names.mid(0, 2));
+    EXPECT_EQ(namesOf(store.loadFirst(5)), names);
+    EXPECT_EQ(namesOf(store.loadFirst(0)), QStringList{});
+    const auto first = store.loadFirst(1);
+    ASSERT_TRUE(first && first->size() == 1);
+    EXPECT_EQ((*first)[0]->thread(), QThread::currentThread());
+
+    data.write(QStringLiteral("models.json"), "[{\"imageFileName\": trunc");
+    CapturedLog log;
+    EXPECT_EQ(store.loadFirst(2), std::nullopt);
+    EXPECT_TRUE(log.lines().isEmpty()) << "the full load reports it";
+}
+
 } // namespace
 } // namespace quillmere

@@ -4,9 +4,30 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QThread>
 #include <QUrl>
 
+#ifdef Q_OS_LINUX
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+#endif
+
 namespace quillmere::app {
+
+namespace {
+
+void yieldToInterface()
+{
+#ifdef Q_OS_LINUX
+    setpriority(PRIO_PROCESS, pid_t(syscall(SYS_gettid)), 10);
+#endif
+}
+
+constexpr double unknownAspect = 0.75; // a tile whose picture cannot be read
+// More documents than a window shows at once, at any size (two or three columns).
+constexpr qsizetype screenful = 60;
+}
 
 GalleryList::GalleryList(ModelFileManager& store, QObject* parent)
     : QAbstractListModel(parent)
@@ -21,7 +42,14 @@ GalleryList::GalleryList(ModelFileManager& store, QObject* parent)
     m_settle.setInterval(200);
     connect(&m_watcher, &QFileSystemWatcher::directoryChanged, &m_settle, qOverload<>(&QTimer::start));
     connect(&m_settle, &QTimer::timeout, this, &GalleryList::reloadIfChangedElsewhere);
-    reload();
+}
+
+GalleryList::~GalleryList()
+{
+    // A read still running posts to this list: it must end first (what it posts after that
+    // is dropped with the list).
+    if (m_loader.joinable())
+        m_loader.join();
 }
 
 void GalleryList::reloadIfChangedElsewhere()
@@ -70,21 +98,25 @@ std::optional<QString> GalleryList::shownPicture(const MainScreenViewModel& docu
 
 double GalleryList::aspect(const MainScreenViewModel& document) const
 {
-    constexpr double unknown = 0.75;
     const auto path = shownPicture(document);
     if (!path)
-        return unknown;
+        return unknownAspect;
     if (const auto kept = m_aspects.constFind(*path); kept != m_aspects.cend())
         return *kept;
+    const double aspect = readAspect(*path);
+    m_aspects.insert(*path, aspect);
+    return aspect;
+}
+
+double GalleryList::readAspect(const QString& path)
+{
     // Only the header is read; turned pictures are shown turned.
-    QImageReader reader(*path);
+    QImageReader reader(path);
     reader.setDecideFormatFromContent(true);
     QSize size = reader.size();
     if (reader.transformation() & QImageIOHandler::TransformationRotate90)
         size.transpose();
-    const double aspect = size.isValid() && size.width() > 0 ? double(size.height()) / size.width() : unknown;
-    m_aspects.insert(*path, aspect);
-    return aspect;
+    return size.isValid() && size.width() > 0 ? double(size.height()) / size.width() : unknownAspect;
 }
 
 DocumentPtr GalleryList::document(int index) const
@@ -92,17 +124,103 @@ DocumentPtr GalleryList::document(int index) const
     return index >= 0 && index < m_documents.size() ? m_documents[index] : nullptr;
 }
 
+GalleryList::Loaded GalleryList::read(ModelFileManager& store)
+{
+    Loaded loaded;
+    const QFileInfo file(store.fileURL());
+    loaded.modified = file.lastModified();
+    loaded.size = file.size();
+    loaded.documents = store.loadAll();
+    return loaded;
+}
+
 void GalleryList::reload()
 {
-    beginResetModel();
+    ++m_generation;
+    show(read(m_store), true);
+}
+
+void GalleryList::reloadInBackground()
+{
+    if (m_loader.joinable())
+        m_loader.join();
+    const quint64 generation = ++m_generation;
+    setLoading(true);
+    m_loader = std::thread([this, generation] {
+        // A screenful first, made in a moment, then the whole collection after it.
+        if (auto first = m_store.loadFirst(screenful)) {
+            Loaded loaded;
+            loaded.documents = std::move(*first);
+            deliver(generation, std::move(loaded), false);
+            // The rest yields to what brings the first screenful on screen (the window's
+            // loading, its pictures): on two cores it would otherwise hold one of them.
+            yieldToInterface();
+        }
+        deliver(generation, read(m_store), true);
+    });
+}
+
+void GalleryList::deliver(quint64 generation, Loaded loaded, bool complete)
+{
+    // The proportions are read here, off the interface thread, and the documents handed to it.
+    for (const DocumentPtr& document : std::as_const(loaded.documents)) {
+        if (const auto path = shownPicture(*document))
+            loaded.aspects.insert(*path, readAspect(*path));
+        document->moveToThread(thread());
+    }
+    QMetaObject::invokeMethod(
+        this,
+        [this, generation, complete, loaded = std::move(loaded)]() mutable {
+            if (generation == m_generation)
+                show(std::move(loaded), complete);
+        },
+        Qt::QueuedConnection);
+}
+
+bool GalleryList::startsAsShown(const QList<DocumentPtr>& documents) const
+{
+    if (documents.size() < m_documents.size())
+        return false;
+    for (qsizetype i = 0; i < m_documents.size(); ++i)
+        if (documents[i]->imageFileName() != m_documents[i]->imageFileName()
+            || shownPicture(*documents[i]) != shownPicture(*m_documents[i]))
+            return false;
+    return true;
+}
+
+void GalleryList::show(Loaded loaded, bool complete)
+{
     const auto before = m_documents.size();
-    const QFileInfo file(m_store.fileURL());
-    m_loadedModified = file.lastModified();
-    m_loadedSize = file.size();
-    m_documents = m_store.loadAll();
-    endResetModel();
+    m_aspects.insert(loaded.aspects);
+    if (startsAsShown(loaded.documents)) {
+        // Every row shown stays as it is (its tile keeps its picture); only rows after them
+        // are new, as when the rest of the collection follows the first screenful.
+        const bool grows = loaded.documents.size() > before;
+        if (grows)
+            beginInsertRows({}, int(before), int(loaded.documents.size() - 1));
+        m_documents = std::move(loaded.documents);
+        if (grows)
+            endInsertRows();
+    } else {
+        beginResetModel();
+        m_documents = std::move(loaded.documents);
+        endResetModel();
+    }
+    if (complete) {
+        m_loadedModified = loaded.modified;
+        m_loadedSize = loaded.size;
+        setLoading(false);
+    }
     if (before != m_documents.size())
         Q_EMIT countChanged();
+}
+
+void GalleryList::setLoading(bool loading)
+{
+    if (m_loading == loading)
+        return;
+    m_loading = loading;
+    Q_EMIT loadingChanged();
 }
 
 } // namespace quillmere::app

@@ -9,6 +9,8 @@
 #include <QTimer>
 #include <QtQml/qqml.h>
 
+#include <thread>
+
 namespace quillmere::app {
 
 // The collection as a list for the gallery: one row per stored document, in stored order.
@@ -18,12 +20,16 @@ class GalleryList : public QAbstractListModel
     QML_ELEMENT
     QML_UNCREATABLE("The gallery belongs to the application")
     Q_PROPERTY(int count READ rowCount NOTIFY countChanged)
+    // True from `reloadInBackground` until its documents are shown.
+    Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
 
 public:
     // AspectRole: the tile's height over its width, known without decoding the picture.
     enum Role { PictureUrlRole = Qt::UserRole + 1, FileNameRole, AspectRole };
 
+    // Empty until `reload` or `reloadInBackground` reads the collection.
     explicit GalleryList(ModelFileManager& store, QObject* parent = nullptr);
+    ~GalleryList() override;
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
@@ -32,18 +38,40 @@ public:
     // Reads the collection again and shows it. Also runs by itself when another process
     // (quillmere-cli, a second window) changes the collection file.
     Q_INVOKABLE void reload();
+    // As `reload`, reading on a thread of its own (with the tiles' proportions) and showing
+    // the documents when read, so the window comes up meanwhile: at start a large collection
+    // takes longer to read than the window to load. A `reload` before then wins.
+    void reloadInBackground();
+    bool loading() const { return m_loading; }
 
     DocumentPtr document(int index) const;
     const QList<DocumentPtr>& documents() const { return m_documents; }
 
 Q_SIGNALS:
     void countChanged();
+    void loadingChanged();
 
 private:
+    struct Loaded
+    {
+        QList<DocumentPtr> documents;
+        QHash<QString, double> aspects; // by shown picture, when read ahead
+        QDateTime modified;
+        qint64 size = -1;
+    };
+    static Loaded read(ModelFileManager& store);
+    // From the loading thread: shows `loaded` unless a later reload has begun by then.
+    void deliver(quint64 generation, Loaded loaded, bool complete);
+    // Whether `documents` begins with the rows shown, each showing the same.
+    bool startsAsShown(const QList<DocumentPtr>& documents) const;
+    // `complete`: the whole collection, not its first screenful.
+    void show(Loaded loaded, bool complete);
+    void setLoading(bool loading);
     void reloadIfChangedElsewhere();
     // The picture a tile shows: the thumbnail when there is one, else the reference itself.
     static std::optional<QString> shownPicture(const MainScreenViewModel& document);
     double aspect(const MainScreenViewModel& document) const;
+    static double readAspect(const QString& path);
 
     ModelFileManager& m_store;
     QList<DocumentPtr> m_documents;
@@ -54,6 +82,9 @@ private:
     // Proportions read from picture headers, by path (stored pictures are never rewritten
     // under the same name).
     mutable QHash<QString, double> m_aspects;
+    std::thread m_loader;
+    quint64 m_generation = 0; // each reload's; a background read shows only if still the latest
+    bool m_loading = false;
 };
 
 } // namespace quillmere::app

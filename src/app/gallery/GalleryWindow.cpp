@@ -51,7 +51,7 @@ void GalleryWindow::setSource(GalleryList* source)
         // change of rows moves places, so every one lays out again.
         connect(m_source, &QAbstractItemModel::modelReset, this, &GalleryWindow::relayout);
         connect(m_source, &QAbstractItemModel::layoutChanged, this, &GalleryWindow::relayout);
-        connect(m_source, &QAbstractItemModel::rowsInserted, this, &GalleryWindow::relayout);
+        connect(m_source, &QAbstractItemModel::rowsInserted, this, &GalleryWindow::placeAdded);
         connect(m_source, &QAbstractItemModel::rowsRemoved, this, &GalleryWindow::relayout);
         connect(m_source, &QAbstractItemModel::rowsMoved, this, &GalleryWindow::relayout);
         connect(m_source, &QAbstractItemModel::dataChanged, this, &GalleryWindow::relayout);
@@ -115,7 +115,7 @@ double GalleryWindow::columnWidth() const
     return MasonryLayout{m_columns, m_spacing}.columnWidth(m_width);
 }
 
-void GalleryWindow::relayout()
+GalleryWindow::Layout GalleryWindow::place() const
 {
     const int count = m_source ? m_source->rowCount() : 0;
     const double c = columnWidth();
@@ -127,12 +127,37 @@ void GalleryWindow::relayout()
     MasonryLayout::Placement placement = MasonryLayout{m_columns, m_spacing}.place(m_width, heights);
     placement.positions.removeFirst();
     heights.removeFirst();
+    return {std::move(placement.positions), std::move(heights), placement.height};
+}
 
+void GalleryWindow::placeAdded(const QModelIndex& parent, int first, int last)
+{
+    Layout layout = place();
+    // Documents added after every tile that has a row leave those tiles where they are (each
+    // tile's place follows from those before it): the rows stay and only the run grows.
+    const bool rowsStay = !parent.isValid() && first >= m_first + m_count
+                          && m_places.size() == layout.places.size() - (last - first + 1)
+                          && std::equal(m_places.cbegin(), m_places.cend(), layout.places.cbegin())
+                          && std::equal(m_heights.cbegin(), m_heights.cend(), layout.heights.cbegin());
+    if (!rowsStay) {
+        relayout();
+        return;
+    }
+    m_places = std::move(layout.places);
+    m_heights = std::move(layout.heights);
+    m_contentHeight = layout.height;
+    moveWindow();
+    Q_EMIT placementChanged();
+}
+
+void GalleryWindow::relayout()
+{
+    Layout layout = place();
     // Every tile may have moved: the rows are made again (a few dozen at most).
     beginResetModel();
-    m_places = std::move(placement.positions);
-    m_heights = std::move(heights);
-    m_contentHeight = placement.height;
+    m_places = std::move(layout.places);
+    m_heights = std::move(layout.heights);
+    m_contentHeight = layout.height;
     const auto [first, end] = nearRun();
     m_first = first;
     m_count = end - first;

@@ -81,6 +81,14 @@ Q_SIGNALS:
     void viewChanged();
 
 private:
+    struct Layout
+    {
+        QList<QPointF> places;
+        QList<double> heights;
+        double height = 0;
+    };
+    Layout place() const;
+    void placeAdded(const QModelIndex& parent, int first, int last);
     void relayout();
     // The run of documents near the view, by the current places.
     std::pair<int, int> nearRun() const;

@@ -6,6 +6,8 @@
 #include <QImageReader>
 #include <QPainter>
 #include <QPainterPath>
+#include <QRunnable>
+#include <QThread>
 #include <QUrl>
 
 #include <algorithm>
@@ -54,14 +56,72 @@ QImage readNear(const QString& path, int width)
     return PictureFiles::read(path);
 }
 
+// Makes one picture on the pool and hands it over with a signal, queued to the response's
+// thread; should the response go first (its tile gone), the connection goes with it.
+class PictureMaker : public QObject, public QRunnable
+{
+    Q_OBJECT
+public:
+    PictureMaker(QString id, QSize requestedSize)
+        : m_id(std::move(id))
+        , m_requestedSize(requestedSize)
+    {
+    }
+    void run() override { Q_EMIT made(PictureProvider::picture(m_id, m_requestedSize)); }
+
+Q_SIGNALS:
+    void made(const QImage& picture);
+
+private:
+    QString m_id;
+    QSize m_requestedSize;
+};
+
+class PictureResponse : public QQuickImageResponse
+{
+public:
+    PictureResponse(const QString& id, const QSize& requestedSize, QThreadPool& pool)
+    {
+        auto* maker = new PictureMaker(id, requestedSize);
+        connect(maker, &PictureMaker::made, this, [this](const QImage& picture) {
+            m_picture = picture;
+            Q_EMIT finished();
+        });
+        pool.start(maker);
+    }
+
+    QQuickTextureFactory* textureFactory() const override
+    {
+        return QQuickTextureFactory::textureFactoryForImage(m_picture);
+    }
+    QString errorString() const override
+    {
+        return m_picture.isNull() ? QStringLiteral("the picture could not be read") : QString();
+    }
+
+private:
+    QImage m_picture;
+};
+
 } // namespace
 
 PictureProvider::PictureProvider()
-    : QQuickImageProvider(QQuickImageProvider::Image, QQmlImageProviderBase::ForceAsynchronousImageLoading)
 {
+    m_pool.setMaxThreadCount(std::max(1, QThread::idealThreadCount()));
 }
 
-QImage PictureProvider::requestImage(const QString& id, QSize* size, const QSize& requestedSize)
+PictureProvider::~PictureProvider()
+{
+    m_pool.clear();
+    m_pool.waitForDone();
+}
+
+QQuickImageResponse* PictureProvider::requestImageResponse(const QString& id, const QSize& requestedSize)
+{
+    return new PictureResponse(id, requestedSize, m_pool);
+}
+
+QImage PictureProvider::picture(const QString& id, const QSize& requestedSize)
 {
     const QString key = id + QLatin1Char('@') + QString::number(requestedSize.width()) + QLatin1Char('x')
                         + QString::number(requestedSize.height());
@@ -69,8 +129,6 @@ QImage PictureProvider::requestImage(const QString& id, QSize* size, const QSize
         TileCache& cache = tileCache();
         const std::lock_guard lock(cache.mutex);
         if (const QImage* kept = cache.tiles.object(key)) {
-            if (size)
-                *size = kept->size();
             return *kept;
         }
     }
@@ -101,8 +159,6 @@ QImage PictureProvider::requestImage(const QString& id, QSize* size, const QSize
         painter.end();
         picture = rounded;
     }
-    if (size)
-        *size = picture.size();
     if (!picture.isNull()) {
         TileCache& cache = tileCache();
         const std::lock_guard lock(cache.mutex);
@@ -112,3 +168,5 @@ QImage PictureProvider::requestImage(const QString& id, QSize* size, const QSize
 }
 
 } // namespace quillmere::app
+
+#include "PictureProvider.moc"

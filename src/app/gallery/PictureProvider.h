@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QQuickImageProvider>
+#include <QQuickAsyncImageProvider>
+#include <QThreadPool>
 
 namespace quillmere::app {
 
@@ -8,13 +9,23 @@ namespace quillmere::app {
 // pictures are JPEG data under a ".png" name), scaled to the size asked for and with the
 // tiles' rounded corners cut out (the tile asks for twice its width in pixels, so 16 pixels
 // of radius are its 8 points).
-class PictureProvider : public QQuickImageProvider
+//
+// Pictures are made on a pool of threads, one per core: a window of new tiles (at start, or
+// after a jump through the gallery) then fills in a fraction of the time one thread takes.
+class PictureProvider : public QQuickAsyncImageProvider
 {
 public:
     PictureProvider();
-    QImage requestImage(const QString& id, QSize* size, const QSize& requestedSize) override;
+    ~PictureProvider() override;
+    QQuickImageResponse* requestImageResponse(const QString& id, const QSize& requestedSize) override;
+
+    // The picture for `id` at `requestedSize`, made at once (any thread).
+    static QImage picture(const QString& id, const QSize& requestedSize);
 
     static constexpr double cornerRadius = 16;
+
+private:
+    QThreadPool m_pool;
 };
 
 } // namespace quillmere::app

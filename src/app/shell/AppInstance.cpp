@@ -47,6 +47,12 @@ std::optional<QString> AppInstance::start()
     m_store = std::make_unique<ModelFileManager>(m_options.dataDir ? AppFolders::under(*m_options.dataDir)
                                                                    : AppFolders::standard());
     m_application = std::make_unique<Application>(*m_store);
+    // The gallery reads a large collection while the window loads, unless a document is
+    // to open at once.
+    if (m_options.openIndex)
+        m_application->gallery()->reload();
+    else
+        m_application->gallery()->reloadInBackground();
     if (m_options.openIndex && *m_options.openIndex >= m_application->gallery()->rowCount())
         return QStringLiteral("there is no document %1 (the collection has %2)")
             .arg(*m_options.openIndex)
@@ -114,7 +120,7 @@ void AppInstance::grabWhenSettled(const QString& path, std::function<void(bool)>
     since->start();
     timer->setInterval(100);
     QObject::connect(timer, &QTimer::timeout, window(), [this, timer, since, calm, path, done] {
-        *calm = m_application->busy() ? 0 : *calm + 1;
+        *calm = m_application->busy() || m_application->gallery()->loading() ? 0 : *calm + 1;
         if (*calm < 6 || since->elapsed() < 1200)
             return;
         timer->stop();

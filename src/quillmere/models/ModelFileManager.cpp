@@ -10,7 +10,9 @@
 #include <QFileInfo>
 #include <QLockFile>
 #include <QSaveFile>
-#include <QThread>
+
+#include <algorithm>
+#include <limits>
 
 namespace quillmere {
 
@@ -19,17 +21,21 @@ namespace {
 // The documents parsed and made one at a time, each parse tree freed before the next is
 // built. For a large collection this takes a fraction of the time of one tree for the whole
 // file, most of which goes to allocating memory. Nothing when any of it fails: the whole
-// file is then read the usual way, which says what is wrong as it always has.
-std::optional<QList<DocumentPtr>> documentsOneByOne(const QByteArray& bytes, const AppFolders& folders)
+// file is then read the usual way, which says what is wrong as it always has. Only the first
+// `limit` documents are made.
+std::optional<QList<DocumentPtr>> documentsOneByOne(const QByteArray& bytes, const AppFolders& folders,
+                                                    std::size_t limit = std::numeric_limits<std::size_t>::max())
 {
     const auto slices = jsonArraySlices(std::string_view(bytes.constData(), std::size_t(bytes.size())));
     if (!slices)
         return std::nullopt;
+    const std::size_t count = std::min(limit, slices->size());
     QList<DocumentPtr> documents;
-    documents.reserve(qsizetype(slices->size()));
+    documents.reserve(qsizetype(count));
     try {
-        for (const std::string_view slice : *slices)
-            documents.push_back(MainScreenViewModel::fromJson(Json::parse(slice.begin(), slice.end()), folders));
+        for (std::size_t i = 0; i < count; ++i)
+            documents.push_back(
+                MainScreenViewModel::fromJson(Json::parse((*slices)[i].begin(), (*slices)[i].end()), folders));
     } catch (const std::exception&) {
         return std::nullopt;
     }
@@ -98,23 +104,35 @@ void ModelFileManager::releaseLock()
         m_lockFile.reset(); // unlocks
 }
 
-ModelFileManager::Collection ModelFileManager::readCollection(bool logErrors)
+ModelFileManager::StoredFile ModelFileManager::readFile() const
 {
-    Collection collection;
+    StoredFile stored;
     QFile file(m_fileURL);
     if (!file.exists())
-        return collection;
-    collection.state = CollectionState::unreadable;
+        return stored;
+    stored.state = CollectionState::unreadable;
     if (!file.open(QIODevice::ReadOnly)) {
-        collection.error = file.errorString();
-        return collection;
+        stored.error = file.errorString();
+        return stored;
     }
-    const QByteArray bytes = file.readAll();
+    stored.bytes = file.readAll();
+    stored.state = CollectionState::present;
+    return stored;
+}
+
+ModelFileManager::Collection ModelFileManager::collectionFrom(const StoredFile& stored, bool logErrors) const
+{
+    Collection collection;
+    collection.state = stored.state;
+    collection.error = stored.error;
+    if (stored.state != CollectionState::present)
+        return collection;
+    const QByteArray& bytes = stored.bytes;
     if (auto documents = documentsOneByOne(bytes, m_folders)) {
         collection.documents = std::move(*documents);
-        collection.state = CollectionState::present;
         return collection;
     }
+    collection.state = CollectionState::unreadable;
     try {
         const Json array = Json::parse(bytes.constBegin(), bytes.constEnd());
         if (!array.is_array())
@@ -138,17 +156,24 @@ ModelFileManager::Collection ModelFileManager::readCollection(bool logErrors)
     return collection;
 }
 
+ModelFileManager::Collection ModelFileManager::readCollection(bool logErrors)
+{
+    return collectionFrom(readFile(), logErrors);
+}
+
 ModelFileManager::Collection ModelFileManager::load()
 {
-    QThread* caller = QThread::currentThread();
-    return m_fileQueue.sync([&] {
-        Collection collection = readCollection(true);
-        // Documents are made on the queue and handed to the caller's thread, where their
-        // change watches and queued work must run.
-        for (const DocumentPtr& document : collection.documents)
-            document->moveToThread(caller);
-        return collection;
-    });
+    // The file is read on the queue, between writes; the documents are made on the calling
+    // thread, where their change watches and queued work run, and the queue goes on meanwhile.
+    return collectionFrom(m_fileQueue.sync([this] { return readFile(); }), true);
+}
+
+std::optional<QList<DocumentPtr>> ModelFileManager::loadFirst(qsizetype count)
+{
+    const StoredFile stored = m_fileQueue.sync([this] { return readFile(); });
+    if (stored.state != CollectionState::present)
+        return std::nullopt;
+    return documentsOneByOne(stored.bytes, m_folders, std::size_t(std::max<qsizetype>(count, 0)));
 }
 
 QList<DocumentPtr> ModelFileManager::loadAll()

@@ -70,6 +70,10 @@ public:
     QList<DocumentPtr> loadAll();
     // As `loadAll`, and also says whether the file was missing or unreadable.
     Collection load();
+    // The first `count` stored documents (all of them when there are fewer), made without
+    // making the others: the start of a large collection can show while the rest loads.
+    // Nothing when the file is missing or cannot be read that quickly; `load` says why.
+    std::optional<QList<DocumentPtr>> loadFirst(qsizetype count);
 
     // Replaces the stored document with the same picture file name (the first, should the
     // file hold two), or appends `document`.
@@ -97,6 +101,16 @@ private:
     void releaseLock();
     static std::optional<qsizetype> findByFileName(const QList<DocumentPtr>& documents,
                                                    const MainScreenViewModel& document);
+    // The collection file as stored: its bytes, or why there are none.
+    struct StoredFile
+    {
+        CollectionState state = CollectionState::missing;
+        QByteArray bytes;
+        QString error;
+    };
+    StoredFile readFile() const;
+    // The documents in `stored`, made on the calling thread.
+    Collection collectionFrom(const StoredFile& stored, bool logErrors) const;
     Collection readCollection(bool logErrors);
     QList<DocumentPtr> storedDocumentsForWriting(bool& canWrite);
     bool keepUnreadableFileAside();

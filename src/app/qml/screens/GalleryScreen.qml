@@ -16,8 +16,8 @@ Rectangle {
     color: Theme.backgroundPrimary
     objectName: "galleryScreen"
 
-    // Reloaded whenever the gallery comes on screen.
-    onVisibleChanged: if (visible) { app.gallery.reload(); app.checkWhatsNew() }
+    // The application reloads the gallery as a document closes.
+    onVisibleChanged: if (visible) app.checkWhatsNew()
     Component.onCompleted: app.checkWhatsNew()
 
     RowLayout {
@@ -91,7 +91,7 @@ Rectangle {
 
     Label {
         anchors.centerIn: parent
-        visible: screen.app.gallery.count === 0
+        visible: screen.app.gallery.count === 0 && !screen.app.gallery.loading
         text: qsTr("Add a reference photo with +, drop one here, or paste one (Ctrl+V).")
         color: Theme.textSecondary
         font.pixelSize: Theme.fontBody
