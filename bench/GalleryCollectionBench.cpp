@@ -4,7 +4,8 @@
 //  - `quillmere-cli list`: wall time, median of 5 runs;
 //  - start to first thumbnails: from starting the application (a child process on the
 //    offscreen platform) until its window has shown a frame with the first visible tiles'
-//    pictures, second start of two (warm file cache), with where the time went (ms since
+//    pictures, after one start that warms the file cache (the median of N starts with
+//    --starts=N: the figure varies by a tenth from start to start), with where the time went (ms since
 //    start at each step: process running, platform up, window exposed, thumbnails ready,
 //    and when the whole collection is listed);
 //  - scrolling the gallery end to end, 40 points a frame: the longest and 95th-percentile
@@ -12,7 +13,7 @@
 //    resident memory (VmRSS, peak VmHWM) after it;
 //  - opening the document at the middle of the gallery until its first picture is on screen.
 //
-//   build/bench/quillmere_gallery_collection_bench [--sizes=10,1000] [--keep-in=DIR]
+//   build/bench/quillmere_gallery_collection_bench [--sizes=10,1000] [--keep-in=DIR] [--starts=N]
 //
 // With --keep-in, the collections are made in DIR/N (N documents) and kept, and a
 // collection already there is measured again as it is.
@@ -249,9 +250,13 @@ int main(int argc, char** argv)
                 counts.push_back(n.toInt());
         }
     QString keepIn;
-    for (int i = 1; i < argc; ++i)
+    int starts = 1;
+    for (int i = 1; i < argc; ++i) {
         if (qstrncmp(argv[i], "--keep-in=", 10) == 0)
             keepIn = QString::fromLocal8Bit(argv[i] + 10);
+        if (qstrncmp(argv[i], "--starts=", 9) == 0)
+            starts = std::max(1, QByteArray(argv[i] + 9).toInt());
+    }
     for (const int count : counts) {
         QTemporaryDir temporary;
         const QString data = keepIn.isEmpty() ? temporary.path() : QDir(keepIn).filePath(QString::number(count));
@@ -278,7 +283,11 @@ int main(int argc, char** argv)
         std::sort(lists.begin(), lists.end());
         std::printf("quillmere-cli list: median %.0f ms\n", lists[2]);
 
-        for (int run = 0; run < 2; ++run) {
+        // One start to warm the file cache, then the measured ones; all but the last end
+        // once the thumbnails are shown.
+        std::vector<double> shownTimes;
+        for (int run = 0; run <= starts; ++run) {
+            const bool last = run == starts;
             QProcess child;
             child.setProcessChannelMode(QProcess::SeparateChannels);
             QElapsedTimer start;
@@ -290,11 +299,24 @@ int main(int argc, char** argv)
             while (child.state() != QProcess::NotRunning || child.bytesAvailable()) {
                 child.waitForReadyRead(100);
                 out += child.readAllStandardOutput();
-                if (shown < 0 && out.contains("shown\n"))
+                if (shown < 0 && out.contains("shown\n")) {
                     shown = start.nsecsElapsed() / 1e6;
+                    if (!last) {
+                        child.kill();
+                        child.waitForFinished();
+                    }
+                }
             }
-            if (run == 1) {
-                std::printf("start to first thumbnails on screen: %.0f ms\n", shown);
+            if (run > 0)
+                shownTimes.push_back(shown);
+            if (last) {
+                std::vector<double> sorted = shownTimes;
+                std::sort(sorted.begin(), sorted.end());
+                if (starts == 1)
+                    std::printf("start to first thumbnails on screen: %.0f ms\n", shown);
+                else
+                    std::printf("start to first thumbnails on screen: median %.0f ms (%.0f to %.0f over %d starts)\n",
+                                sorted[sorted.size() / 2], sorted.front(), sorted.back(), starts);
                 std::printf("%s", child.readAllStandardError().constData());
                 std::printf("%s", out.replace("shown\n", "").constData());
             }

@@ -7,6 +7,8 @@
 #include <QThread>
 #include <QUrl>
 
+#include <chrono>
+
 #ifdef Q_OS_LINUX
 #include <sys/resource.h>
 #include <sys/syscall.h>
@@ -27,6 +29,9 @@ void yieldToInterface()
 constexpr double unknownAspect = 0.75; // a tile whose picture cannot be read
 // More documents than a window shows at once, at any size (two or three columns).
 constexpr qsizetype screenful = 60;
+// A little longer than the window then takes to show the first screenful's pictures (about
+// 0.4 s on two cores).
+constexpr std::chrono::milliseconds restDelay{500};
 }
 
 GalleryList::GalleryList(ModelFileManager& store, QObject* parent)
@@ -48,6 +53,11 @@ GalleryList::~GalleryList()
 {
     // A read still running posts to this list: it must end first (what it posts after that
     // is dropped with the list).
+    {
+        const std::lock_guard lock(m_loaderMutex);
+        m_stopping = true;
+    }
+    m_loaderWake.notify_all();
     if (m_loader.joinable())
         m_loader.join();
 }
@@ -124,12 +134,18 @@ DocumentPtr GalleryList::document(int index) const
     return index >= 0 && index < m_documents.size() ? m_documents[index] : nullptr;
 }
 
-GalleryList::Loaded GalleryList::read(ModelFileManager& store)
+GalleryList::Loaded GalleryList::stamped(const ModelFileManager& store)
 {
     Loaded loaded;
     const QFileInfo file(store.fileURL());
     loaded.modified = file.lastModified();
     loaded.size = file.size();
+    return loaded;
+}
+
+GalleryList::Loaded GalleryList::read(ModelFileManager& store)
+{
+    Loaded loaded = stamped(store);
     loaded.documents = store.loadAll();
     return loaded;
 }
@@ -147,13 +163,20 @@ void GalleryList::reloadInBackground()
     const quint64 generation = ++m_generation;
     setLoading(true);
     m_loader = std::thread([this, generation] {
-        // A screenful first, made in a moment, then the whole collection after it.
+        // A screenful first, made in a moment, then the whole collection after it (a
+        // collection no larger is then whole already).
+        Loaded loaded = stamped(m_store);
         if (auto first = m_store.loadFirst(screenful)) {
-            Loaded loaded;
+            const bool whole = first->size() < screenful;
             loaded.documents = std::move(*first);
-            deliver(generation, std::move(loaded), false);
-            // The rest yields to what brings the first screenful on screen (the window's
-            // loading, its pictures): on two cores it would otherwise hold one of them.
+            deliver(generation, std::move(loaded), whole);
+            if (whole)
+                return;
+            // The rest gives way to what brings the first screenful on screen (the window's
+            // loading, its pictures): read at once, it slows that by a tenth on two cores.
+            if (std::unique_lock lock(m_loaderMutex);
+                m_loaderWake.wait_for(lock, restDelay, [this] { return m_stopping; }))
+                return;
             yieldToInterface();
         }
         deliver(generation, read(m_store), true);

@@ -9,6 +9,8 @@
 #include <QTimer>
 #include <QtQml/qqml.h>
 
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 namespace quillmere::app {
@@ -59,6 +61,8 @@ private:
         QDateTime modified;
         qint64 size = -1;
     };
+    // The collection file's date and size, to tell a later change by another process.
+    static Loaded stamped(const ModelFileManager& store);
     static Loaded read(ModelFileManager& store);
     // From the loading thread: shows `loaded` unless a later reload has begun by then.
     void deliver(quint64 generation, Loaded loaded, bool complete);
@@ -83,6 +87,9 @@ private:
     // under the same name).
     mutable QHash<QString, double> m_aspects;
     std::thread m_loader;
+    std::mutex m_loaderMutex;
+    std::condition_variable m_loaderWake;
+    bool m_stopping = false; // the list is going: a read not begun never begins
     quint64 m_generation = 0; // each reload's; a background read shows only if still the latest
     bool m_loading = false;
 };
