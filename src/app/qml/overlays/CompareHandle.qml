@@ -15,17 +15,19 @@ Item {
     objectName: "compareHandle" + handle
     x: point.x - width / 2
     y: point.y - height / 2
-    width: compare.touchTargetSize
-    height: compare.touchTargetSize
+    // The controller goes with the overlay before the handles (repeater items, deleted
+    // later) do: until then they read nothing from it.
+    width: grip.compare?.touchTargetSize ?? 0
+    height: width
 
     Rectangle {
         anchors.centerIn: parent
-        width: grip.compare.visibleHandleSize
+        width: grip.compare?.visibleHandleSize ?? 0
         height: width
         radius: width / 2
-        color: grip.compare.frameColor
+        color: grip.compare?.frameColor ?? "transparent"
         border.color: Theme.textPrimary
-        border.width: grip.compare.activeHandle === grip.handle ? 1.5 : 0
+        border.width: grip.compare?.activeHandle === grip.handle ? 1.5 : 0
     }
 
     DragHandler {

@@ -104,7 +104,7 @@ Item {
                 required property int modelData
                 handle: modelData
                 compare: compare
-                point: compare.handlePoints[modelData]
+                point: compare?.handlePoints[modelData] ?? Qt.point(0, 0)
                 onMoved: (scenePosition, scenePressPosition) =>
                          compare.handleDragChanged(grip.handle, overlay.translation(scenePosition, scenePressPosition))
                 onReleased: compare.handleDragEnded(grip.handle)
