@@ -11,7 +11,8 @@
 //  - scrolling the gallery end to end, 40 points a frame: the longest and 95th-percentile
 //    gap between frames (the offscreen platform repaints on a ~16 ms timer), and the
 //    resident memory (VmRSS, peak VmHWM) after it;
-//  - opening the document at the middle of the gallery until its first picture is on screen.
+//  - opening the document at the middle of the gallery until its first picture is on screen,
+//    and closing it again.
 //
 //   build/bench/quillmere_gallery_collection_bench [--sizes=10,1000] [--keep-in=DIR] [--starts=N]
 //
@@ -231,6 +232,16 @@ int galleryRun(const QString& store, qint64 startedAt)
     window->update();
     waitFor([&] { return swapped; }, 5000);
     std::printf("open %.0f ms\n", opening.nsecsElapsed() / 1e6);
+
+    // Closing it: how long the interface thread is held (the save, and whatever else the
+    // close does before the gallery can move again), then until the gallery is current.
+    QElapsedTimer closing;
+    closing.start();
+    instance.application().closeSession();
+    const double held = closing.nsecsElapsed() / 1e6;
+    waitFor([&] { return !instance.application().gallery()->loading(); }, 30000);
+    std::printf("close: interface held %.0f ms, gallery current after %.0f ms\n", held,
+                closing.nsecsElapsed() / 1e6);
     return 0;
 }
 

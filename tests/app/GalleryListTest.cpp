@@ -1,7 +1,7 @@
 // The gallery's list and its masonry window over a real store. A large collection comes in
-// on its own thread, first screenful first, and joins the gallery by added rows; a reload
-// that finds the documents shown leaves their rows, and so their tiles and pictures, alone;
-// a load that a later reload has overtaken never shows.
+// on its own thread, first screenful first (after a save: whole), and joins the gallery by
+// added rows; a reload that finds the documents shown leaves their rows, and so their tiles
+// and pictures, alone; a load that a later reload has overtaken never shows.
 
 #include "gallery/GalleryList.h"
 #include "gallery/GalleryWindow.h"
@@ -64,10 +64,19 @@ TEST(GalleryList, ALargeCollectionArrivesByAddedRowsAndAReloadOfTheSameKeepsThem
     EXPECT_EQ(shownNames(list), names);
     EXPECT_EQ(resets.count() + added.count(), 0) << "the same documents: every row stays";
 
+    // After a save the whole collection arrives in one go: the gallery never drops back to
+    // a screenful, and only the new document's row is added.
+    const QStringList saved = names + storeDocuments(store, data, 1, 100);
+    list.reloadInBackground(GalleryList::Arrival::whole);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !list.loading(); }, 10000));
+    EXPECT_EQ(shownNames(list), saved);
+    EXPECT_EQ(resets.count(), 0);
+    EXPECT_EQ(added.count(), 1);
+
     // What a tile shows changed (its document is gone): the rows are made again.
     ASSERT_TRUE(store.deleteDocument(*list.document(0)).written);
     list.reload();
-    EXPECT_EQ(shownNames(list), names.mid(1));
+    EXPECT_EQ(shownNames(list), saved.mid(1));
     EXPECT_EQ(resets.count(), 1);
 }
 

@@ -112,7 +112,8 @@ TEST(Compare, DraggingACornerHandleResizesTheArtworkKeepingItsProportionsAndIsSt
 
     // Kept with the document when it is closed and opened again.
     harness.click(harness.item(QStringLiteral("closeButton")));
-    ASSERT_TRUE(harness.waitFor([&] { return harness.session() == nullptr; }));
+    ASSERT_TRUE(harness.waitFor(
+        [&] { return harness.session() == nullptr && !harness.application().gallery()->loading(); }));
     const DocumentPtr stored = harness.application().gallery()->document(0);
     EXPECT_NEAR(stored->artworkComparePinchToZoomViewModel()->widthScale(), factor, 0.01);
     EXPECT_NEAR(stored->artworkComparePinchToZoomViewModel()->scale(), 1.1, 1e-9);

@@ -49,7 +49,8 @@ TEST(EditingFlow, OpenSwitchValuesOnCloseAndFindTheDocumentWithItsThumbnail)
     EXPECT_EQ(harness.session()->currentTab(), 2);
 
     harness.click(harness.item(QStringLiteral("closeButton")));
-    ASSERT_TRUE(harness.waitFor([&] { return harness.session() == nullptr; }));
+    ASSERT_TRUE(harness.waitFor(
+        [&] { return harness.session() == nullptr && !harness.application().gallery()->loading(); }));
     ASSERT_EQ(harness.application().gallery()->rowCount(), 1);
     const DocumentPtr stored = harness.application().gallery()->document(0);
     EXPECT_TRUE(stored->valuesModel()->isValueVisualisationEnabled());

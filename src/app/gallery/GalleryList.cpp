@@ -156,31 +156,56 @@ void GalleryList::reload()
     show(read(m_store), true);
 }
 
-void GalleryList::reloadInBackground()
+void GalleryList::reloadInBackground(Arrival arrival)
 {
-    if (m_loader.joinable())
-        m_loader.join();
-    const quint64 generation = ++m_generation;
+    const Request request{++m_generation, arrival};
     setLoading(true);
-    m_loader = std::thread([this, generation] {
+    {
+        const std::lock_guard lock(m_loaderMutex);
+        m_request = request;
+        if (!m_loader.joinable())
+            m_loader = std::thread([this] { runLoader(); });
+    }
+    m_loaderWake.notify_all();
+}
+
+void GalleryList::runLoader()
+{
+    for (;;) {
+        Request request;
+        {
+            std::unique_lock lock(m_loaderMutex);
+            m_loaderWake.wait(lock, [this] { return m_stopping || m_request.has_value(); });
+            if (m_stopping)
+                return;
+            request = *std::exchange(m_request, std::nullopt);
+        }
+        readInBackground(request);
+    }
+}
+
+void GalleryList::readInBackground(Request request)
+{
+    if (request.arrival == Arrival::screenfulFirst) {
         // A screenful first, made in a moment, then the whole collection after it (a
         // collection no larger is then whole already).
         Loaded loaded = stamped(m_store);
         if (auto first = m_store.loadFirst(screenful)) {
             const bool whole = first->size() < screenful;
             loaded.documents = std::move(*first);
-            deliver(generation, std::move(loaded), whole);
+            deliver(request.generation, std::move(loaded), whole);
             if (whole)
                 return;
             // The rest gives way to what brings the first screenful on screen (the window's
             // loading, its pictures): read at once, it slows that by a tenth on two cores.
-            if (std::unique_lock lock(m_loaderMutex);
-                m_loaderWake.wait_for(lock, restDelay, [this] { return m_stopping; }))
+            // A newer request, or the list going, ends the wait and this read.
+            if (std::unique_lock lock(m_loaderMutex); m_loaderWake.wait_for(
+                    lock, restDelay, [this] { return m_stopping || m_request.has_value(); }))
                 return;
             yieldToInterface();
         }
-        deliver(generation, read(m_store), true);
-    });
+    }
+    deliver(request.generation, read(m_store), true);
 }
 
 void GalleryList::deliver(quint64 generation, Loaded loaded, bool complete)

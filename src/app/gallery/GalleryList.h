@@ -10,6 +10,7 @@
 #include <QtQml/qqml.h>
 
 #include <condition_variable>
+#include <optional>
 #include <mutex>
 #include <thread>
 
@@ -40,10 +41,14 @@ public:
     // Reads the collection again and shows it. Also runs by itself when another process
     // (quillmere-cli, a second window) changes the collection file.
     Q_INVOKABLE void reload();
+    // How a background read arrives: the first screenful at once and the rest a moment later
+    // (at start: the window comes up meanwhile, and a large collection takes longer to read
+    // than the window to load), or the whole collection in one go (after a save, so the
+    // painter's place in the gallery stays).
+    enum class Arrival { screenfulFirst, whole };
     // As `reload`, reading on a thread of its own (with the tiles' proportions) and showing
-    // the documents when read, so the window comes up meanwhile: at start a large collection
-    // takes longer to read than the window to load. A `reload` before then wins.
-    void reloadInBackground();
+    // the documents when read. A later reload of either kind wins.
+    void reloadInBackground(Arrival arrival = Arrival::screenfulFirst);
     bool loading() const { return m_loading; }
 
     DocumentPtr document(int index) const;
@@ -64,6 +69,14 @@ private:
     // The collection file's date and size, to tell a later change by another process.
     static Loaded stamped(const ModelFileManager& store);
     static Loaded read(ModelFileManager& store);
+    struct Request
+    {
+        quint64 generation = 0;
+        Arrival arrival = Arrival::whole;
+    };
+    // The loading thread: reads for the latest request, one at a time, until the list goes.
+    void runLoader();
+    void readInBackground(Request request);
     // From the loading thread: shows `loaded` unless a later reload has begun by then.
     void deliver(quint64 generation, Loaded loaded, bool complete);
     // Whether `documents` begins with the rows shown, each showing the same.
@@ -89,7 +102,8 @@ private:
     std::thread m_loader;
     std::mutex m_loaderMutex;
     std::condition_variable m_loaderWake;
-    bool m_stopping = false; // the list is going: a read not begun never begins
+    std::optional<Request> m_request; // the latest asked for and not yet begun
+    bool m_stopping = false;          // the list is going: a read not begun never begins
     quint64 m_generation = 0; // each reload's; a background read shows only if still the latest
     bool m_loading = false;
 };

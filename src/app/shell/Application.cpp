@@ -87,7 +87,10 @@ void Application::open(DocumentPtr document)
     const auto picture = document->imagePath();
     if (removal.isRemoveBackgroundEnabled() && picture && !MaskCache::hasMaskFor(document->folders(), *picture))
         SegmentationNetwork::instance().prepare();
-    m_session = new EditorSession(m_store, std::move(document), [this] { m_gallery.reload(); }, this);
+    // Every save (closing saves too) reads the collection again for the gallery, off the
+    // interface thread: a large collection takes a fifth of a second to read.
+    m_session = new EditorSession(
+        m_store, std::move(document), [this] { m_gallery.reloadInBackground(GalleryList::Arrival::whole); }, this);
     connect(m_session, &EditorSession::failed, this, &Application::showMessage);
     connect(m_session->picture(), &ProcessedPicture::busyChanged, this, &Application::busyChanged);
     Q_EMIT sessionChanged();
@@ -104,7 +107,6 @@ void Application::closeSession()
     Q_EMIT sessionChanged();
     Q_EMIT busyChanged();
     deleteAfterScreens(session);
-    m_gallery.reload();
 }
 
 void Application::deleteStored(int index)
