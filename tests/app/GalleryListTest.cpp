@@ -73,11 +73,18 @@ TEST(GalleryList, ALargeCollectionArrivesByAddedRowsAndAReloadOfTheSameKeepsThem
     EXPECT_EQ(resets.count(), 0);
     EXPECT_EQ(added.count(), 1);
 
-    // What a tile shows changed (its document is gone): the rows are made again.
+    // What a tile shows changed, and the rows are made again: a document saved from the
+    // editing screens, which change the gallery's own object (its new thumbnail) in place...
+    const QUrl before = list.data(list.index(1), GalleryList::PictureUrlRole).toUrl();
+    ASSERT_TRUE(CollectionActions::saveFromEditing(store, *list.document(1)));
+    list.reload();
+    EXPECT_EQ(resets.count(), 1);
+    EXPECT_NE(list.data(list.index(1), GalleryList::PictureUrlRole).toUrl(), before);
+    // ...and a document gone.
     ASSERT_TRUE(store.deleteDocument(*list.document(0)).written);
     list.reload();
     EXPECT_EQ(shownNames(list), saved.mid(1));
-    EXPECT_EQ(resets.count(), 1);
+    EXPECT_EQ(resets.count(), 2);
 }
 
 TEST(GalleryList, ALoadOvertakenByAReloadNeverShows)

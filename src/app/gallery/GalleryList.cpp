@@ -225,33 +225,36 @@ void GalleryList::deliver(quint64 generation, Loaded loaded, bool complete)
         Qt::QueuedConnection);
 }
 
-bool GalleryList::startsAsShown(const QList<DocumentPtr>& documents) const
+QStringList GalleryList::rowsOf(const QList<DocumentPtr>& documents)
 {
-    if (documents.size() < m_documents.size())
-        return false;
-    for (qsizetype i = 0; i < m_documents.size(); ++i)
-        if (documents[i]->imageFileName() != m_documents[i]->imageFileName()
-            || shownPicture(*documents[i]) != shownPicture(*m_documents[i]))
-            return false;
-    return true;
+    QStringList rows;
+    rows.reserve(documents.size());
+    for (const DocumentPtr& document : documents)
+        rows.push_back(document->imageFileName() + QLatin1Char('\n') + shownPicture(*document).value_or(QString()));
+    return rows;
 }
 
 void GalleryList::show(Loaded loaded, bool complete)
 {
     const auto before = m_documents.size();
     m_aspects.insert(loaded.aspects);
-    if (startsAsShown(loaded.documents)) {
+    QStringList rows = rowsOf(loaded.documents);
+    // Compared with what each row showed when it was shown, not with its document now: the
+    // editing screens change the gallery's own document objects (a new thumbnail) in place.
+    if (rows.size() >= m_rows.size() && std::equal(m_rows.cbegin(), m_rows.cend(), rows.cbegin())) {
         // Every row shown stays as it is (its tile keeps its picture); only rows after them
         // are new, as when the rest of the collection follows the first screenful.
         const bool grows = loaded.documents.size() > before;
         if (grows)
             beginInsertRows({}, int(before), int(loaded.documents.size() - 1));
         m_documents = std::move(loaded.documents);
+        m_rows = std::move(rows);
         if (grows)
             endInsertRows();
     } else {
         beginResetModel();
         m_documents = std::move(loaded.documents);
+        m_rows = std::move(rows);
         endResetModel();
     }
     if (complete) {

@@ -79,8 +79,8 @@ private:
     void readInBackground(Request request);
     // From the loading thread: shows `loaded` unless a later reload has begun by then.
     void deliver(quint64 generation, Loaded loaded, bool complete);
-    // Whether `documents` begins with the rows shown, each showing the same.
-    bool startsAsShown(const QList<DocumentPtr>& documents) const;
+    // What each document's row shows: its picture name and the picture its tile shows.
+    static QStringList rowsOf(const QList<DocumentPtr>& documents);
     // `complete`: the whole collection, not its first screenful.
     void show(Loaded loaded, bool complete);
     void setLoading(bool loading);
@@ -92,6 +92,7 @@ private:
 
     ModelFileManager& m_store;
     QList<DocumentPtr> m_documents;
+    QStringList m_rows; // as `rowsOf` gave them when shown
     QFileSystemWatcher m_watcher;
     QTimer m_settle; // a burst of file events makes one reload
     QDateTime m_loadedModified;
