@@ -151,5 +151,12 @@ Rectangle {
     }
 
     SettingsScreen { id: settingsScreen }
-    WhatsNewSheet { app: screen.app }
+    // What's New (and its movie player) exists only while it shows: made with the screen,
+    // the player alone took a fifth of the time the window needs to come up.
+    Repeater {
+        model: screen.app.whatsNewIsVisible ? 1 : 0
+        Item {
+            WhatsNewSheet { app: screen.app }
+        }
+    }
 }
