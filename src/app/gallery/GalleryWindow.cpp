@@ -47,8 +47,8 @@ void GalleryWindow::setSource(GalleryList* source)
         disconnect(m_source, nullptr, this, nullptr);
     m_source = source;
     if (m_source) {
-        // The gallery list only ever resets (it reads the whole collection again), but any
-        // change of rows moves places, so every one lays out again.
+        // Documents added after the tiles leave them in place; any other change of rows may
+        // move places, so it lays out again.
         connect(m_source, &QAbstractItemModel::modelReset, this, &GalleryWindow::relayout);
         connect(m_source, &QAbstractItemModel::layoutChanged, this, &GalleryWindow::relayout);
         connect(m_source, &QAbstractItemModel::rowsInserted, this, &GalleryWindow::placeAdded);
